@@ -1,0 +1,35 @@
+# What the scripts share: installing missing packages, building a preset and running under Wine.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_PACKAGES=(cmake ninja-build)
+DLL_PACKAGES=(g++-mingw-w64-x86-64-posix)
+STANDIN_PACKAGES=(libstb-dev fonts-liberation)
+WINE_PACKAGES=(wine wine64 xvfb xauth)
+NATIVE_PACKAGES=(clang libclang-rt-14-dev googletest)
+
+# need PACKAGE...: installs those that are missing.
+need() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure PRESET: once; after that the build keeps itself up to date.
+configure() {
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
+    cmake --build "build/$preset" ${1:+--target "$@"}
+}

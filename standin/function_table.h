@@ -1,0 +1,56 @@
+// Builds the table of operations through which the module calls an object of the stand-in host.
+//
+//     static const FunctionTable table{Bind<&Device::Write>(1), Bind<&Device::GetEngine>(16)};
+//
+// A bound member takes what really crosses the boundary, constant arguments included; UBSan checks that it does.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "host/host_object.h"
+
+namespace pcl5e::standin {
+
+struct Binding {
+    size_t position;
+    HostObject::Operation operation;
+};
+
+template <auto member, class Object, class Result, class... Arguments>
+struct Thunk {
+    using Answer = std::conditional_t<std::is_same_v<Result, bool>, HostBool, Result>;
+    static Answer Call(HostObject* self, Arguments... arguments) {
+        return (static_cast<Object*>(self)->*member)(arguments...);
+    }
+};
+template <auto member, class Object, class Result, class... Arguments>
+Thunk<member, Object, Result, Arguments...> ThunkOf(Result (Object::*)(Arguments...));
+template <auto member, class Object, class Result, class... Arguments>
+Thunk<member, Object, Result, Arguments...> ThunkOf(Result (Object::*)(Arguments...) const);
+
+template <auto member>
+Binding Bind(size_t position) {
+    return {position, reinterpret_cast<HostObject::Operation>(&decltype(ThunkOf<member>(member))::Call)};
+}
+
+class FunctionTable {
+public:
+    FunctionTable(std::initializer_list<Binding> bindings) {
+        m_operations.fill([] {
+            std::fputs("The module called a position that the stand-in host does not have.\n", stderr);
+            std::abort();
+        });
+        for (const Binding& binding : bindings) m_operations.at(binding.position) = binding.operation;
+    }
+
+    const HostObject::Operation* Operations() const { return m_operations.data(); }
+
+private:
+    std::array<HostObject::Operation, 264> m_operations{};
+};
+
+}  // namespace pcl5e::standin
