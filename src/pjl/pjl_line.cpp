@@ -1,0 +1,99 @@
+// The forms of a PJL line, and the tests that its values pass.
+#include "pjl/pjl_line.h"
+
+#include <algorithm>
+
+#include "support/numbers.h"
+#include "support/text.h"
+
+namespace pcl5e {
+namespace {
+
+bool HasControlByte(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsControlByte);
+}
+
+std::string_view Tested(std::string_view text) {
+    return ValidatePJLString(text) ? UpToTerminator(text) : std::string_view();
+}
+
+std::string_view BytesOf(PjlEnd end) {
+    switch (end) {
+        case PjlEnd::BlankCrLf: return " \r\n";
+        case PjlEnd::CrLf: return "\r\n";
+        case PjlEnd::Lf: break;
+    }
+    return "\n";
+}
+
+}  // namespace
+
+bool ValidatePJLString(std::string_view text) {
+    text = UpToTerminator(text);
+    return !HasControlByte(text) && text.find('"') == std::string_view::npos;
+}
+
+std::string EscapePJLString(std::string_view text, size_t maxBytes) {
+    text = UpToTerminator(text);
+    std::string escaped;
+    if (HasControlByte(text)) return escaped;
+    for (const char byte : text) {
+        const bool needsEscape = byte == '"' || byte == '\\';
+        if (escaped.size() + (needsEscape ? 2 : 1) > maxBytes) break;
+        if (needsEscape) escaped += '\\';
+        escaped += byte;
+    }
+    return escaped;
+}
+
+void PjlWriter::Uel() {
+    m_device.Write("\x1B%-12345X");
+}
+
+void PjlWriter::Set(PjlLiteral name, std::string_view value, PjlEnd end) {
+    Line({"SET ", name.Text(), "=", Tested(value), BytesOf(end)});
+}
+
+void PjlWriter::Set(PjlLiteral name, i64 value, PjlEnd end) {
+    Set(name, Decimal(value), end);
+}
+
+void PjlWriter::Switch(PjlLiteral name, bool on, PjlEnd end) {
+    Set(name, on ? "ON" : "OFF", end);
+}
+
+void PjlWriter::Quoted(PjlLiteral name, std::string_view text) {
+    Line({"SET ", name.Text(), "=\"", Tested(text), "\"\r\n"});
+}
+
+void PjlWriter::Escaped(PjlLiteral name, std::string_view text, size_t maxBytes) {
+    Line({"SET ", name.Text(), "=\"", EscapePJLString(text, maxBytes), "\"\r\n"});
+}
+
+void PjlWriter::SetWithOwnEnd(PjlLiteral name, std::string_view text) {
+    text = UpToTerminator(text);
+    std::string_view value = text.substr(0, text.find_first_of("\r\n"));
+    const PjlEnd end = text.substr(value.size()).starts_with('\r') ? PjlEnd::CrLf : PjlEnd::Lf;
+    if (HasControlByte(value) || std::count(value.begin(), value.end(), '"') % 2 != 0) value = {};
+    Line({"SET ", name.Text(), "=", value, BytesOf(end)});
+}
+
+void PjlWriter::Command(PjlLiteral command, std::string_view value) {
+    Line({command.Text(), "=", Tested(value), " \r\n"});
+}
+
+void PjlWriter::QuotedCommand(PjlLiteral command, std::string_view text) {
+    Line({command.Text(), "=\"", Tested(text), "\"\r\n"});
+}
+
+void PjlWriter::Comment(PjlLiteral label, std::string_view text, PjlLiteral closer) {
+    Line({"COMMENT=\"", label.Text(), Tested(text), closer.Text(), "\"\r\n"});
+}
+
+void PjlWriter::Line(std::initializer_list<std::string_view> pieces) {
+    std::string line = "@PJL ";
+    for (const std::string_view piece : pieces) line += piece;
+    m_device.Write(line);
+}
+
+}  // namespace pcl5e
