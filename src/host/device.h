@@ -12,7 +12,7 @@ namespace pcl5e {
 
 class CApiHostEngine;
 class CApiHostGlyph;
-class CApiHostHelperPen;
+class CApiHostPen;
 class CApiHostSettings;
 class CApiHostSurface;
 struct GlyphScaleInfo;
@@ -47,7 +47,7 @@ public:
     CApiHostSurface* GetPageSurface() { return At<23, CApiHostSurface*>(); }
     // What these two create is the caller's to destroy.
     CApiHostSurface* CreateSurface() { return At<29, CApiHostSurface*>(kZeroArgument); }
-    CApiHostHelperPen* CreateHelperObject() { return At<33, CApiHostHelperPen*>(kZeroArgument); }
+    CApiHostPen* CreateHelperObject() { return At<33, CApiHostHelperPen*>(kZeroArgument); }
     bool ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {
         return At<35, bool>(root, key, name, buffer, size);
     }

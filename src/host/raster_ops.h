@@ -1,0 +1,51 @@
+// Raster operations: how source, pattern and page are combined. In their truth tables a set bit is white.
+#pragma once
+
+#include "platform/types.h"
+#include "support/bits.h"
+
+namespace pcl5e {
+
+// A function of pattern (0xF0), source (0xCC) and destination (0xAA). Every byte is one; these have a meaning here.
+enum class Rop3 : u8 {
+    Blackness = 0x00,
+    SourceAnd = 0x88,
+    Destination = 0xAA,
+    PatternWhereSourceIsBlack = 0xB8,
+    SourceCopy = 0xCC,
+    PatternWhereSourceIsWhite = 0xE2,
+    SourceOr = 0xEE,
+    PatternCopy = 0xF0,
+    SourceOrPattern = 0xFC,  // the printer's own default
+    Whiteness = 0xFF,
+};
+
+// The host's full operation word carries the ROP3 in its third byte.
+constexpr u32 kRop4SourceCopy = 0x00CC0020;
+
+constexpr Rop3 Rop3Of(u32 rop4) {
+    return static_cast<Rop3>(Bits(rop4, 16, 23));
+}
+
+constexpr u32 Rop4Of(Rop3 rop) {
+    return u32{static_cast<u8>(rop)} << 16;
+}
+
+// The halves of the truth table are those for a white and for a black pattern.
+constexpr bool UsesPattern(Rop3 rop) {
+    return Bits(static_cast<u8>(rop), 0, 3) != Bits(static_cast<u8>(rop), 4, 7);
+}
+
+// A mix: a function of pen and destination, numbered 1 to 16.
+enum class Rop2 : u8 { Black = 1, Invert = 6, XorPen = 7, MaskPen = 9, Destination = 11, CopyPen = 13, White = 16 };
+
+// The host's mix word carries the ROP2 in its low byte.
+constexpr Rop2 Rop2Of(u32 mix) {
+    return static_cast<Rop2>(LowByte(mix));
+}
+
+constexpr u32 MixOf(Rop2 rop) {
+    return static_cast<u8>(rop);
+}
+
+}  // namespace pcl5e
