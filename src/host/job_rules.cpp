@@ -1,0 +1,119 @@
+// The rules about a job that several writers share.
+#include "host/job_rules.h"
+
+namespace pcl5e {
+namespace {
+
+bool Read(CApiHostSettings& settings, DataStore store, const char* name, void* buffer, u32* size) {
+    return store == DataStore::Main ? settings.ReadPrinterData(name, buffer, size)
+                                    : settings.ReadPrinterDataAlt(name, buffer, size);
+}
+
+}  // namespace
+
+Paper JobPaperCode(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (job && job->IsScaled()) {
+        const PaperRecord* paper = PaperAt(device, job->wPaperIndex);
+        return paper ? paper->PaperCode() : Paper::Custom;
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode ? devMode->PaperCode() : Paper::Custom;
+}
+
+OrientationKind PageOrientationKind(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    const PageInfo* page = device.GetPageInfo();
+    if (!settings || !page) return OrientationKind::Portrait;
+    // The host's answer is 16 bits wide; the rest of the register is not defined.
+    return static_cast<OrientationKind>(static_cast<u16>(settings->GetOrientationKind(page->OrientationCode())));
+}
+
+bool IsLandscapePage(CApiHostDevice& device) {
+    return PageOrientationKind(device) == OrientationKind::Landscape;
+}
+
+bool IsCollationAsked(CApiHostDevice& device) {
+    const DriverSettings* driver = DriverOf(device);
+    if (driver && driver->TakesCollationFromJob()) {
+        const JobSettings* job = JobOf(device);
+        return job && job->CollatesInPrinter();
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode && devMode->AsksCollation();
+}
+
+bool IsDuplexJob(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job || !job->HasDuplexOn()) return false;
+    const DEVMODEW* devMode = DevModeOf(device);
+    return job->HasPrinterDuplex() || (devMode && devMode->AsksDuplex());
+}
+
+bool CanPrintDuplex(const MdBase& model, const DriverSettings& driver) {
+    return model.HasDuplexUnit() || (model.TakesDuplexOption() && driver.HasDuplexOption());
+}
+
+bool UsesFinishEdge(const JobSettings& job, const MdBase& model) {
+    return model.TakesFinishEdge() && job.HasFinishEdge();
+}
+
+i32 PrintResolution(CApiHostDevice& device) {
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode ? PrintResolution(devMode->dmPrintQuality) : kDefaultResolution;
+}
+
+u32 UiLanguageId(CApiHostSettings& settings) {
+    const DriverSettings* driver = settings.GetDriverSettings();
+    return driver && driver->bLanguageOverride != 0 ? driver->dwLanguage : settings.GetLanguageId();
+}
+
+Language UiLanguage(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings ? LanguageOf(UiLanguageId(*settings)) : Language::English;
+}
+
+Language GuidePageLanguage(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    if (!settings) return Language::English;
+    const DriverSettings* driver = settings->GetDriverSettings();
+    return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings->GetLanguageId());
+}
+
+std::u16string HostString(CApiHostSettings& settings, u32 id) {
+    char16_t buffer[kMaxPath] = {};
+    settings.LoadHostString(id, buffer, kMaxPath);
+    return std::u16string(TextOf(buffer).substr(0, kMaxPath - 1));
+}
+
+std::u16string HostString(CApiHostDevice& device, u32 id) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings ? HostString(*settings, id) : std::u16string();
+}
+
+std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store) {
+    // Only the size counts here: a host may report "buffer too small" as a failure.
+    u32 size = 0;
+    Read(settings, store, name, nullptr, &size);
+    if (size == 0 || size > kMaxPrinterDataSize) return {};
+
+    std::vector<u8> data(size);
+    if (!Read(settings, store, name, data.data(), &size)) return {};
+    data.resize(std::min<size_t>(size, data.size()));
+    return data;
+}
+
+std::vector<u8> ReadPrinterData(CApiHostDevice& device, const char* name, DataStore store) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings ? ReadPrinterData(*settings, name, store) : std::vector<u8>();
+}
+
+std::optional<u32> ReadPrinterNumber(CApiHostDevice& device, const char* name, DataStore store) {
+    CApiHostSettings* settings = device.GetSettings();
+    u32 number = 0;
+    u32 size = sizeof number;
+    if (!settings || !Read(*settings, store, name, &number, &size) || size == 0) return std::nullopt;
+    return number;
+}
+
+}  // namespace pcl5e

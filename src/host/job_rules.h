@@ -1,0 +1,66 @@
+// The rules about a job that several writers share. Each copes with a missing record or settings service.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/records.h"
+
+namespace pcl5e {
+
+// The paper that is printed on: the device mode's, or for a scaled job the selected entry of the model's list.
+// `Paper::Custom` when the one that counts is missing.
+Paper JobPaperCode(CApiHostDevice& device);
+
+// What the host makes of the current page's orientation code. It may answer neither kind, so each rule tests for the
+// one that it needs. Without page information the page is portrait.
+OrientationKind PageOrientationKind(CApiHostDevice& device);
+bool IsLandscapePage(CApiHostDevice& device);
+
+// Whether the job asks for collated copies: by its own flag where the driver settings say so, else by the device mode.
+bool IsCollationAsked(CApiHostDevice& device);
+
+// Whether the job asks the printer to print on both sides, and whether the printer can.
+bool IsDuplexJob(CApiHostDevice& device);
+bool CanPrintDuplex(const MdBase& model, const DriverSettings& driver);
+
+// Whether the job chooses a finishing edge and the model takes one.
+bool UsesFinishEdge(const JobSettings& job, const MdBase& model);
+
+constexpr i32 kDefaultResolution = 600;
+
+// Dots per inch to compute with. Windows' quality codes (0 and below) count as the default.
+constexpr i32 PrintResolution(i32 printQuality) {
+    return printQuality > 0 ? printQuality : kDefaultResolution;
+}
+i32 PrintResolution(CApiHostDevice& device);
+
+// One of the three resolutions that the printers have.
+constexpr i32 EngineResolution(i32 printQuality) {
+    return printQuality == 300 || printQuality == 1200 ? printQuality : kDefaultResolution;
+}
+
+// The user interface's language: the driver settings' own when they override the host's. English without a host.
+u32 UiLanguageId(CApiHostSettings& settings);
+Language UiLanguage(CApiHostDevice& device);
+// The guide page honours the override only when its switch is exactly 1.
+Language GuidePageLanguage(CApiHostDevice& device);
+
+// One of the host's string resources, of at most 259 characters. Empty when the host has none.
+std::u16string HostString(CApiHostSettings& settings, u32 id);
+std::u16string HostString(CApiHostDevice& device, u32 id);
+
+enum class DataStore { Main, Alternate };
+
+// Far beyond any value that the driver stores; a larger size is damage and takes no memory.
+constexpr u32 kMaxPrinterDataSize = 4 << 20;
+
+// A value of the printer data, whole. Empty when it is absent, has no bytes or cannot be read.
+std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main);
+std::vector<u8> ReadPrinterData(CApiHostDevice& device, const char* name, DataStore store = DataStore::Main);
+
+// A value of four bytes.
+std::optional<u32> ReadPrinterNumber(CApiHostDevice& device, const char* name, DataStore store = DataStore::Main);
+
+}  // namespace pcl5e

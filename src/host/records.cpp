@@ -1,0 +1,93 @@
+// Asks the settings service for its records.
+#include "host/records.h"
+
+namespace pcl5e {
+namespace {
+
+template <class Record, class... Arguments>
+Record* Ask(CApiHostDevice& device, Record* (CApiHostSettings::*operation)(Arguments...), Arguments... arguments) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings ? (settings->*operation)(arguments...) : nullptr;
+}
+
+template <class Record>
+const Record* EntryAt(CApiHostDevice& device, ModelList list, u32 index) {
+    CApiHostSettings* settings = device.GetSettings();
+    if (!settings || i64{index} >= settings->GetModelRecordCount(list)) return nullptr;
+    return static_cast<const Record*>(settings->GetModelRecord(list, index));
+}
+
+}  // namespace
+
+JobSettings* JobOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetCurrentJobSettings);
+}
+
+const MdBase* ModelOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetCurrentModelData);
+}
+
+DriverSettings* DriverOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetDriverSettings);
+}
+
+const DEVMODEW* DevModeOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetDevMode);
+}
+
+const OutputOptionRecord* OutputOptionOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetOutputOption);
+}
+
+const PaperRecord* CurrentPaperOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetCurrentPaper);
+}
+
+const ThinLineRecord* ThinLineOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetThinLineRecord);
+}
+
+const FontFileRecord* FontFileOf(CApiHostDevice& device) {
+    return static_cast<const FontFileRecord*>(Ask(device, &CApiHostSettings::GetModelRecord, ModelList::FontFiles, 0U));
+}
+
+const LegacyOptionTable* LegacyOptionsOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetLegacyOptionTable);
+}
+
+const SystemInfoStrings* SystemInfoOf(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetSystemInfoStrings);
+}
+
+const WatermarkSettings* WatermarkOf(CApiHostDevice& device) {
+    return static_cast<WatermarkSettings*>(
+        Ask(device, &CApiHostSettings::GetJobSettings, JobRecordKind::Watermark, 0U));
+}
+
+const PaperRecord* PaperAt(CApiHostDevice& device, u32 index) {
+    return EntryAt<PaperRecord>(device, ModelList::Papers, index);
+}
+
+const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index) {
+    return EntryAt<InputBinRecord>(device, ModelList::InputBins, index);
+}
+
+const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index) {
+    return EntryAt<OutputTrayRecord>(device, ModelList::OutputTrays, index);
+}
+
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    return job ? PaperAt(device, job->wPaperIndex) : nullptr;
+}
+
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    return job ? OutputTrayAt(device, job->wOutputTrayIndex) : nullptr;
+}
+
+bool HasMediaList(CApiHostDevice& device) {
+    return Ask(device, &CApiHostSettings::GetModelRecord, ModelList::Media, 0U) != nullptr;
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,38 @@
+// The way from the device object to the host's records. Each call asks the host anew, and gives null when the record
+// or the settings service is missing.
+#pragma once
+
+#include "host/dev_mode.h"
+#include "host/device.h"
+#include "host/driver_settings.h"
+#include "host/job_settings.h"
+#include "host/model_data.h"
+#include "host/settings.h"
+#include "host/system_info.h"
+
+namespace pcl5e {
+
+JobSettings* JobOf(CApiHostDevice& device);
+const MdBase* ModelOf(CApiHostDevice& device);
+DriverSettings* DriverOf(CApiHostDevice& device);
+const DEVMODEW* DevModeOf(CApiHostDevice& device);
+const OutputOptionRecord* OutputOptionOf(CApiHostDevice& device);
+const PaperRecord* CurrentPaperOf(CApiHostDevice& device);
+const ThinLineRecord* ThinLineOf(CApiHostDevice& device);
+const FontFileRecord* FontFileOf(CApiHostDevice& device);
+const LegacyOptionTable* LegacyOptionsOf(CApiHostDevice& device);
+const SystemInfoStrings* SystemInfoOf(CApiHostDevice& device);
+const WatermarkSettings* WatermarkOf(CApiHostDevice& device);
+
+// Entries of the model's lists; null as well for an index that is not below the list's count.
+const PaperRecord* PaperAt(CApiHostDevice& device, u32 index);
+const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);
+const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index);
+
+// The entries that the job settings select.
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device);
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device);
+
+bool HasMediaList(CApiHostDevice& device);
+
+}  // namespace pcl5e
