@@ -47,7 +47,7 @@ public:
     CApiHostSurface* GetPageSurface() { return At<23, CApiHostSurface*>(); }
     // What these two create is the caller's to destroy.
     CApiHostSurface* CreateSurface() { return At<29, CApiHostSurface*>(kZeroArgument); }
-    CApiHostPen* CreateHelperObject() { return At<33, CApiHostHelperPen*>(kZeroArgument); }
+    CApiHostPen* CreateHelperObject() { return At<33, CApiHostPen*>(kZeroArgument); }
     bool ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {
         return At<35, bool>(root, key, name, buffer, size);
     }
