@@ -1,6 +1,9 @@
 // The time of day.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/types.h"
 
 namespace pcl5e::platform {
@@ -18,5 +21,12 @@ struct DateTime {
 };
 
 DateTime LocalTime();
+
+// Nothing for a time that does not exist.
+std::optional<DateTime> UtcToLocal(const DateTime& utc);
+
+// In the system's default locale, empty when that fails: as "HHmmss", and as the locale writes a time of day.
+std::string FormatTimeDigits(const DateTime& time);
+std::string FormatTimeOfDay(const DateTime& time);
 
 }  // namespace pcl5e::platform

@@ -18,4 +18,7 @@ SystemVersion GetSystemVersion();
 std::string ModulePathAnsi(void* module);
 std::u16string ModulePath(void* module);
 
+// Without a backslash at its end; empty when it cannot be had.
+std::u16string SystemDirectory();
+
 }  // namespace pcl5e::platform

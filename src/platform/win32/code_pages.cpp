@@ -11,6 +11,10 @@ u32 AnsiCodePage() {
     return GetACP();
 }
 
+bool IsLeadByte(char byte) {
+    return IsDBCSLeadByte(static_cast<BYTE>(byte)) != 0;
+}
+
 std::u16string ToWide(std::string_view text, u32 codePage) {
     const auto convert = [&](std::u16string& out) {
         return MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), AsWin32(out.data()),

@@ -3,16 +3,15 @@
 
 #include <windows.h>
 
+#include "platform/system.h"
 #include "platform/win32/wide.h"
 
 namespace pcl5e::platform {
 
 Library Library::FromSystemDirectory(const std::u16string& fileName) {
     // By full path, since older systems lack the loader's flag for the system directory.
-    char16_t directory[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(AsWin32(directory), MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return FromFullPath(std::u16string(directory, length) + u'\\' + fileName);
+    const std::u16string directory = SystemDirectory();
+    return directory.empty() ? Library() : FromFullPath(directory + u'\\' + fileName);
 }
 
 Library Library::FromFullPath(const std::u16string& path) {

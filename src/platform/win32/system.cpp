@@ -28,4 +28,10 @@ std::u16string ModulePath(void* module) {
     return path;
 }
 
+std::u16string SystemDirectory() {
+    char16_t directory[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(AsWin32(directory), MAX_PATH);
+    return {directory, length < MAX_PATH ? length : 0};
+}
+
 }  // namespace pcl5e::platform

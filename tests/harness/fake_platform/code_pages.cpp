@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "tests/harness/fake_platform/fake_platform.h"
@@ -47,12 +48,27 @@ u32 AnsiCodePage() {
     return test::Machine().ansiCodePage;
 }
 
+bool IsLeadByte(char byte) {
+    const auto value = static_cast<u8>(byte);
+    switch (AnsiCodePage()) {
+        case 932: return (value >= 0x81 && value <= 0x9F) || (value >= 0xE0 && value <= 0xFC);
+        case 936:
+        case 949:
+        case 950: return value >= 0x81 && value <= 0xFE;
+        default: return false;
+    }
+}
+
 std::u16string ToWide(std::string_view text, u32 codePage) {
     return Convert<char16_t>(text, kWide, NameOf(codePage), codePage == kUtf8CodePage ? u"\uFFFD" : u"?");
 }
 
 std::string ToMultiByte(std::u16string_view text, u32 codePage) {
-    return Convert<char>(text, NameOf(codePage), kWide, codePage == kUtf8CodePage ? "\xEF\xBF\xBD" : "?");
+    if (codePage == kUtf8CodePage) return Convert<char>(text, NameOf(codePage), kWide, "\xEF\xBF\xBD");
+    // Windows gives a missing character its nearest likeness. This is the one that can end a quoted text.
+    std::u16string fitted(text);
+    std::replace(fitted.begin(), fitted.end(), u'\uFF02', u'"');
+    return Convert<char, char16_t>(fitted, NameOf(codePage), kWide, "?");
 }
 
 }  // namespace pcl5e::platform

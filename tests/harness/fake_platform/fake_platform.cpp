@@ -32,6 +32,10 @@ platform::RegistryValue DwordValue(u32 number) {
     return {platform::ValueType::Dword, bytes};
 }
 
+platform::RegistryValue BinaryValue(std::string_view bytes) {
+    return {platform::ValueType::Binary, {bytes.begin(), bytes.end()}};
+}
+
 platform::RegistryValue TextValue(std::u16string_view text) {
     const auto* first = reinterpret_cast<const u8*>(text.data());
     std::vector<u8> bytes(first, first + text.size() * sizeof(char16_t));

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/account.h"
 #include "platform/clock.h"
+#include "platform/network.h"
 #include "platform/registry.h"
 #include "platform/system.h"
 
@@ -23,11 +26,43 @@ struct FakeLibrary {
     }
 };
 
+struct FakeKey {
+    std::map<std::u16string, platform::RegistryValue> values;
+    bool readOnly = false;
+};
+
+// Keys by their path.
+using FakeHive = std::map<std::u16string, FakeKey>;
+
+struct FakeFile {
+    std::string content;
+    bool locked = false;
+    int writesLeft = 1000;
+};
+
 struct FakeMachine {
     u32 ansiCodePage = 1252;
     platform::SystemVersion version{true, 10, 0};
     platform::DateTime localTime{2024, 3, 2, 5, 14, 7, 9, 250};
     std::u16string modulePath = u"C:\\Drivers\\Dud5a.dll";
+
+    i32 minutesAheadOfUtc = 60;
+    bool canFormatTime = true;
+
+    std::u16string processPath = u"C:\\Apps\\Editor.exe";
+    std::optional<std::u16string> userName = u"alice";
+    platform::QualifiedName dnsUserName{{}, platform::kErrorNoneMapped};
+    platform::QualifiedName samUserName{"DESK\\alice"};
+
+    // What the IP helper library tells, once InstallIpHelper has put it there.
+    std::vector<platform::Ipv4Address> addressTable;
+    std::optional<std::vector<platform::Adapter>> adapters;
+
+    FakeHive processHive;
+    FakeHive threadHive;
+
+    // By full path. The system directory is C:\Windows\System32.
+    std::map<std::u16string, FakeFile> files;
 
     // By "key\\name".
     std::map<std::string, platform::RegistryValue> machineValues;
@@ -47,7 +82,10 @@ void ResetMachine();
 
 void TurnTraceOn();
 
+FakeLibrary& InstallIpHelper(std::vector<platform::Ipv4Address> addressTable);
+
 platform::RegistryValue DwordValue(u32 number);
+platform::RegistryValue BinaryValue(std::string_view bytes);
 platform::RegistryValue TextValue(std::u16string_view text);
 
 }  // namespace pcl5e::test
