@@ -91,10 +91,15 @@ std::u16string HostString(CApiHostDevice& device, u32 id) {
     return settings ? HostString(*settings, id) : std::u16string();
 }
 
-std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store) {
+u32 PrinterDataSize(CApiHostSettings& settings, const char* name, DataStore store) {
     // Only the size counts here: a host may report "buffer too small" as a failure.
     u32 size = 0;
     Read(settings, store, name, nullptr, &size);
+    return size;
+}
+
+std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store) {
+    u32 size = PrinterDataSize(settings, name, store);
     if (size == 0 || size > kMaxPrinterDataSize) return {};
 
     std::vector<u8> data(size);

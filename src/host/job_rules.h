@@ -56,6 +56,9 @@ enum class DataStore { Main, Alternate };
 // Far beyond any value that the driver stores; a larger size is damage and takes no memory.
 constexpr u32 kMaxPrinterDataSize = 4 << 20;
 
+// 0 when the value is absent.
+u32 PrinterDataSize(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main);
+
 // A value of the printer data, whole. Empty when it is absent, has no bytes or cannot be read.
 std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main);
 std::vector<u8> ReadPrinterData(CApiHostDevice& device, const char* name, DataStore store = DataStore::Main);
