@@ -33,3 +33,16 @@ build() {
     configure "$preset"
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
+
+# in_wine PROGRAM [ARGUMENT...]: on a display of its own, in a prefix under build/.
+in_wine() {
+    WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LC_ALL=${WINE_LOCALE:-C.UTF-8} \
+        xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' bash -c '
+            [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
+            wine "$@"
+            status=$?
+            # The server must not outlive the display that it was started on.
+            wineserver --kill 2>/dev/null
+            wineserver --wait
+            exit $status' in_wine "$@"
+}

@@ -1,1 +1,74 @@
-// Placeholder until the stand-in device lands.
+// The operations of the stand-in's device object, by position.
+#include "standin/device.h"
+
+#include <cstring>
+
+#include "standin/function_table.h"
+
+namespace pcl5e::standin {
+namespace {
+
+const HostObject::Operation* PageLayoutTable() {
+    static const FunctionTable table{
+        Bind(9, [](PageLayout& self) { return self.active; }),
+        Bind(16, [](PageLayout& self) { return self.flagA; }),
+        Bind(17, [](PageLayout& self) { return self.flagB; }),
+        Bind(18, [](PageLayout& self) { return self.sizePair; }),
+    };
+    return table.Operations();
+}
+
+// As wide as a pointer, so that a module that kept only half of it would be caught.
+constexpr uptr kStateToken = 0x5AFE0000'00000000;
+
+}  // namespace
+
+PageLayout::PageLayout() : CApiHostPageLayout(PageLayoutTable()) {}
+
+Device::Device() : CApiHostDevice(Table()) {}
+
+const HostObject::Operation* Device::Table() {
+    static const FunctionTable table{
+        Bind<&Device::Append>(1),
+        Bind(5, [](Device& self) { return self.documentName.c_str(); }),
+        // PENDING: 10 GetGlyphScale
+        Bind(11, [](Device& self) { return self.settings.platformKind; }),
+        Bind(12, [](Device& self) -> const PageInfo* { return &self.pageInfo; }),
+        Bind(16, [](Device&) -> CApiHostEngine* { return nullptr; }),  // PENDING: GetEngine
+        Bind(17, [](Device& self) -> CApiHostSettings* { return self.hasSettings ? &self.settings : nullptr; }),
+        Bind(18,
+             [](Device& self) -> const PlugInList* {
+                 self.m_plugInList = {self.plugIns.data(), static_cast<u32>(self.plugIns.size())};
+                 return &self.m_plugInList;
+             }),
+        Bind(19, [](Device& self) -> CApiHostPageLayout* { return self.pageLayout ? &*self.pageLayout : nullptr; }),
+        Bind(29, [](Device&, uptr) -> CApiHostSurface* { return nullptr; }),  // PENDING: 23, 29, 33
+        Bind<&Device::ReadRegistryValue>(35),
+        Bind(44,
+             [](Device& self) -> const PageEntry* {
+                 return self.pageEntries.empty() ? nullptr : self.pageEntries.data();
+             }),
+        Bind(59, [](Device& self) -> uptr { return kStateToken + ++self.savedStates; }),
+        Bind(60, [](Device& self, uptr state) { self.savedStates -= state == kStateToken + self.savedStates; }),
+        // PENDING: 61 GetGlyph
+        Bind(63, [](Device& self, uptr) { self.reportedPages = self.m_pageCount; }),
+        Bind(65, [](Device& self, u32 count) { self.m_pageCount = count; }),
+        Bind(66, [](Device& self) { return self.copyCount; }),
+        Bind(67, [](Device& self) -> const JOB_INFO_1W* { return self.jobInfo ? &*self.jobInfo : nullptr; }),
+    };
+    return table.Operations();
+}
+
+void Device::Append(const void* data, u32 size) {
+    output.append(static_cast<const char*>(data), size);
+}
+
+bool Device::ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {
+    const auto found = machineValues.find(std::string(key) + '\\' + name);
+    if (root != RegistryRoot::LocalMachine || found == machineValues.end() || *size < sizeof(u32)) return false;
+    *size = sizeof(u32);
+    std::memcpy(buffer, &found->second, *size);
+    return true;
+}
+
+}  // namespace pcl5e::standin

@@ -1,8 +1,12 @@
 // Builds the table of operations through which the module calls an object of the stand-in host.
 //
-//     static const FunctionTable table{Bind<&Device::Write>(1), Bind<&Device::GetEngine>(16)};
+//     static const FunctionTable table{
+//         Bind<&Device::Append>(1),
+//         Bind(66, [](Device& self) { return self.copyCount; }),
+//     };
 //
-// A bound member takes what really crosses the boundary, constant arguments included; UBSan checks that it does.
+// A bound member or lambda takes what really crosses the boundary, constant arguments included; UBSan checks that it
+// does.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +19,7 @@
 
 namespace pcl5e::standin {
 
-struct Binding {
+struct BoundOperation {
     size_t position;
     HostObject::Operation operation;
 };
@@ -33,18 +37,34 @@ template <auto member, class Object, class Result, class... Arguments>
 Thunk<member, Object, Result, Arguments...> ThunkOf(Result (Object::*)(Arguments...) const);
 
 template <auto member>
-Binding Bind(size_t position) {
+BoundOperation Bind(size_t position) {
     return {position, reinterpret_cast<HostObject::Operation>(&decltype(ThunkOf<member>(member))::Call)};
+}
+
+template <class Lambda, class Object, class Result, class... Arguments>
+HostObject::Operation OperationOf(Result (Lambda::*)(Object&, Arguments...) const) {
+    using Answer = std::conditional_t<std::is_same_v<Result, bool>, HostBool, Result>;
+    struct Thunk {
+        static Answer Call(HostObject* self, Arguments... arguments) {
+            return Lambda{}(*static_cast<Object*>(self), arguments...);
+        }
+    };
+    return reinterpret_cast<HostObject::Operation>(&Thunk::Call);
+}
+
+template <class Lambda>
+BoundOperation Bind(size_t position, Lambda /*withoutCaptures*/) {
+    return {position, OperationOf(&Lambda::operator())};
 }
 
 class FunctionTable {
 public:
-    FunctionTable(std::initializer_list<Binding> bindings) {
+    FunctionTable(std::initializer_list<BoundOperation> bindings) {
         m_operations.fill([] {
             std::fputs("The module called a position that the stand-in host does not have.\n", stderr);
             std::abort();
         });
-        for (const Binding& binding : bindings) m_operations.at(binding.position) = binding.operation;
+        for (const BoundOperation& binding : bindings) m_operations.at(binding.position) = binding.operation;
     }
 
     const HostObject::Operation* Operations() const { return m_operations.data(); }

@@ -1,0 +1,109 @@
+// CPDLInit writes all of a job that is not page content: the PJL header and trailer and the VERBALINE blocks.
+// This header is a table of contents, grouped by the file that defines each member.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/device.h"
+#include "host/plug_in.h"
+#include "module/cluster.h"
+
+namespace pcl5e {
+
+// The language that the job header announces.
+enum class PdlId : i32 { None = 0, Pcl = 2 };
+
+// The values are PCL's.
+enum class PclOrientation : u8 { Portrait = 0, Landscape = 1, ReversePortrait = 2, ReverseLandscape = 3 };
+enum class PclDuplex : u8 { Simplex = 0, LongEdge = 1, ShortEdge = 2 };
+
+// The key of the model switches and of the module's own settings, under HKEY_LOCAL_MACHINE.
+constexpr const char* kSharedFilesKey = "SOFTWARE\\Vantrel Oska\\Shared Files";
+
+class CPDLInit {
+public:
+    explicit CPDLInit(PdlId pdlId = PdlId::None);
+    virtual ~CPDLInit() = default;
+
+    // module/pdl_init.cpp
+    static bool IsVerbaline(CApiHostDevice& device);
+    static bool IsUnicodeModel(CApiHostDevice& device);
+    void SetModelClass(CApiHostDevice& device);
+    // In the code page chosen at construction. With none chosen they copy character by character, unless `force`
+    // asks for the system's. A text that cannot be converted gives an empty one.
+    std::u16string CopyString(std::string_view text, bool force = false) const;
+    std::string CopyString(std::u16string_view text, bool force = false) const;
+
+    // module/plug_ins.cpp
+    static void NotifyFeaturePlugins(CApiHostDevice& device, JobEvent event, u32 value);
+    static bool IsInFeatureSet(CApiHostDevice& device, std::string_view library);
+    static bool RunFeaturePlugin(CApiHostDevice& device);
+
+    // ---- cmd: VERBALINE writers and page-setup decisions (cmdlang/) ----
+    static void SendVerbalineStart(CApiHostDevice& device);
+    static void SendVerbalineExit(CApiHostDevice& device);
+    static void SendVerbalineSEM6(CApiHostDevice& device);
+    static void SendVerbalineF_OF(CApiHostDevice& device);
+    static void SendVerbalineF_ON(CApiHostDevice& device);
+    static void SendVerbalineReset(CApiHostDevice& device);
+    static void SendVerbalineSTM0(CApiHostDevice& device);
+    void SendVerbalineJobBlock(CApiHostDevice& device);
+    void SendVerbalineJobBlockLegacy(CApiHostDevice& device);
+    void SendVerbalineSCSZ(CApiHostDevice& device);
+    void SendVerbalineMTYP(CApiHostDevice& device);
+    void SendVerbalinePSRC(CApiHostDevice& device);
+    void SendVerbalineSPSZ(CApiHostDevice& device);
+    static void SendVerbalineRGST(CApiHostDevice& device, f32 xMillimeters, f32 yMillimeters);
+    PclOrientation GetPclOrientation(CApiHostDevice& device);
+    PclOrientation GetPclOrientationFinishing(CApiHostDevice& device);
+    static PclDuplex GetPclDuplexMode(CApiHostDevice& device);
+    static u16 GetPclCopies(CApiHostDevice& device);
+    static u16 GetPictureFrameWidth(CApiHostDevice& device, i32 resolution);
+    static u16 GetPictureFrameHeight(CApiHostDevice& device, i32 resolution);
+    // ---- end of cmd ----
+
+    // ---- ui: the guide page (cmdlang/) ----
+    bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface);
+    void SendVerbalineDuplexGuidePage(CApiHostDevice& device);
+    // ---- end of ui ----
+
+    // ---- pjl: the job headers and their settings lines (pjl/) ----
+    void SendPJLJobHeader(CApiHostDevice& device);
+    void SendPJLJobHeaderLegacy(CApiHostDevice& device);
+    static void SendUEL(CApiHostDevice& device);
+    void SendPJL_EOJ(CApiHostDevice& device);
+    // ---- end of pjl ----
+
+    // ---- identity: the job's identity (pjl/) ----
+    void SendPJL_USTATUSOFF(CApiHostDevice& device);
+    // ---- end of identity ----
+
+    // ---- vector: drawing/ ----
+    // ---- end of vector ----
+
+protected:
+    CApiHostDevice* m_pHost = nullptr;
+    const PdlId m_nPdlId;
+
+private:
+    const u32 m_nCodePage;  // 0: none chosen
+    ClusterProbe m_cluster;
+
+    // Set by SetModelClass; the two flags are never cleared.
+    u32 m_nModelClass = 0;
+    u32 m_nModelSeries = 0;
+    bool m_bJapaneseEnvelopes = false;
+    bool m_bNewModelFeatures = false;
+
+    // ---- cmd: fields ----
+    // ---- end of cmd ----
+
+    // ---- pjl: fields (m_bManualDuplexToggle, m_nStapleOrientation, ...) ----
+    // ---- end of pjl ----
+
+    // ---- identity: fields (m_bStatusReturn, m_szJobName, m_bJobNameUtf8, m_hIpHelper, ...) ----
+    // ---- end of identity ----
+};
+
+}  // namespace pcl5e

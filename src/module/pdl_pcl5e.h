@@ -1,0 +1,92 @@
+// CPdlPcl5e is the object that the host drives to print a job.
+// This header is a table of contents, grouped by the file that defines each member.
+#pragma once
+
+#include <memory>
+
+#include "host/api_pdl.h"
+#include "module/pdl_init.h"
+
+namespace pcl5e {
+
+class CPcl5ePrinter;
+
+class CPdlPcl5e final : public CApiPDL, public CPDLInit {
+public:
+    // module/pdl_pcl5e.cpp
+    CPdlPcl5e();
+    ~CPdlPcl5e() override;
+    void* Destroy(u32 flags) override;
+    void SetHost(CApiHostDevice* device) override;
+    void UpdateEngine() override;
+    void SetHostData(u32 value) override { m_dwHostData = value; }
+    u32 GetHostData() override { return m_dwHostData; }
+    void SetBrightnessContrast(i32 brightness, i32 contrast) override;
+    u32 Emitpassthrough(u32 dwHostArg, const PassThroughParams* params) override;
+
+    // module/plug_ins.cpp
+    u32 ForwardToPlugIn(u32 dwHostArg, u64 a, u64 b, f32 c, u32 d, u64 e) override;
+
+    // module/job_start.cpp, module/page_start.cpp, module/job_end.cpp
+    u32 EmitStartDoc(u32 dwHostArg) override;
+    u32 EmitStartPage(u32 dwHostArg, PageEntry entry) override;
+    u32 EmitEndPage(u32 dwHostArg, HostBool bBlankPage) override;
+    u32 EmitEndDoc(u32 dwHostArg) override;
+
+    // drawing/
+    u32 EmitStretchBlt(u32 dwHostArg, StretchBltParams* params) override;
+    u32 EmitBitBlt(u32 dwHostArg, BitBltParams* params) override;
+    u32 EmitPatBlt(u32 dwHostArg, PatBltParams* params) override;
+    u32 EmitLineTo(u32 dwHostArg, LineToParams* params) override;
+    u32 EmitFillRect(u32 dwHostArg, FillRectParams* params) override;
+    u32 EmitFillPath(u32 dwHostArg, FillPathParams* params) override;
+    u32 EmitStrokePath(u32 dwHostArg, StrokePathParams* params) override;
+    u32 EmitStrokeAndFillPath(u32 dwHostArg, StrokeFillPathParams* params) override;
+    u32 EmitScanLines(u32 dwHostArg, ScanLinesParams* params) override;
+
+    // text/
+    u32 EmitTextOut(u32 dwHostArg, TextOutParams* params) override;
+
+    // Operations of the host that mean nothing in PCL 5e, with the answers that the host expects.
+    u32 Reserved19(u32, void*) override { return 0; }
+    u32 Reserved22(u32, u64, u64, f32, u32, u64) override { return 1; }
+    u32 Reserved23() override { return 1; }
+    void Reserved24() override {}
+    u32 Reserved25() override { return 0; }
+    u32 Reserved26() override { return 0; }
+    u32 Reserved27() override { return 1; }
+    void Reserved28() override {}
+    u32 Reserved29() override { return 1; }
+    void Reserved30() override {}
+    void Reserved31() override {}
+    u32 Reserved32(u32, u64, u64, f32, u32, u64) override { return 1; }
+    u32 Reserved33() override { return 1; }
+    void Reserved34() override {}
+    u32 Reserved35() override { return 0; }
+
+private:
+    // ---- lead: members ----
+    // ---- end of lead ----
+
+    // ---- raster: members and fields ----
+    // ---- end of raster ----
+
+    // ---- vector: members and fields (m_nFillKind, m_nFillValue, m_nLineTypeNo, m_PathCache, ...) ----
+    u16 m_nNextPatternId = 101;  // PENDING: EmitStartDoc sets it to the first user pattern id
+    // PENDING: EmitStartPage empties the path cache
+    // ---- end of vector ----
+
+    // ---- text: members and fields ----
+    // ---- end of text ----
+
+    // ---- truetype: members and fields ----
+    // ---- end of truetype ----
+
+    const std::unique_ptr<CPcl5ePrinter> m_pPrinter;
+    CApiHostEngine* m_pEngine = nullptr;
+    u32 m_dwHostData = 0;
+    i32 m_nBrightness = 0;
+    i32 m_nContrast = 0;
+};
+
+}  // namespace pcl5e

@@ -1,0 +1,67 @@
+// The stand-in's device object: it collects the job's bytes and answers from fields that its user sets.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/device.h"
+#include "host/plug_in.h"
+#include "standin/settings.h"
+
+namespace pcl5e::standin {
+
+class PageLayout : public CApiHostPageLayout {
+public:
+    PageLayout();
+
+    bool active = false;
+    bool flagA = false;
+    bool flagB = false;
+    u32 sizePair = 0;
+};
+
+class Device : public CApiHostDevice {
+public:
+    Device();
+    virtual ~Device() = default;
+
+    // What has been written since the last call.
+    std::string TakeOutput() { return std::exchange(output, {}); }
+
+    std::string output;
+
+    Settings settings;
+    bool hasSettings = true;
+
+    std::u16string documentName = u"Document";
+    std::optional<JOB_INFO_1W> jobInfo;
+    u32 copyCount = 1;
+    // The values under HKEY_LOCAL_MACHINE that are read through the host, by "key\\name".
+    std::map<std::string, u32> machineValues;
+
+    // Every page ejects its sheet, and the plug-ins hear of its start.
+    PageInfo pageInfo{0b11, 0};
+    std::vector<PageEntry> pageEntries;
+    std::optional<PageLayout> pageLayout;
+    std::vector<PlugInItem> plugIns;
+
+    int savedStates = 0;  // saved and not yet restored
+    std::optional<u32> reportedPages;
+
+protected:
+    // One call for each piece that the module hands over.
+    virtual void Append(const void* data, u32 size);
+
+private:
+    static const Operation* Table();
+
+    bool ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size);
+
+    PlugInList m_plugInList{};
+    u32 m_pageCount = 0;
+};
+
+}  // namespace pcl5e::standin
