@@ -8,15 +8,12 @@
 #include "host/device.h"
 #include "host/plug_in.h"
 #include "module/cluster.h"
+#include "pcl/codes.h"
 
 namespace pcl5e {
 
 // The language that the job header announces.
 enum class PdlId : i32 { None = 0, Pcl = 2 };
-
-// The values are PCL's.
-enum class PclOrientation : u8 { Portrait = 0, Landscape = 1, ReversePortrait = 2, ReverseLandscape = 3 };
-enum class PclDuplex : u8 { Simplex = 0, LongEdge = 1, ShortEdge = 2 };
 
 // The key of the model switches and of the module's own settings, under HKEY_LOCAL_MACHINE.
 constexpr const char* kSharedFilesKey = "SOFTWARE\\Vantrel Oska\\Shared Files";

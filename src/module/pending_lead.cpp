@@ -1,9 +1,9 @@
 // PENDING: placeholders.
 #include "module/pdl_pcl5e.h"
+#include "pcl/pcl5e_printer.h"
 
 namespace pcl5e {
 
-class CPcl5ePrinter {};
 CPdlPcl5e::CPdlPcl5e() : CPDLInit(PdlId::Pcl) {}
 CPdlPcl5e::~CPdlPcl5e() = default;
 void* CPdlPcl5e::Destroy(u32) {
