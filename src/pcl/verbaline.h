@@ -4,8 +4,61 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "host/device.h"
 
 namespace pcl5e {
+
+// A piece of VERBALINE syntax. Only a constant converts to it, so outside text in its place does not compile.
+class VerbalineLiteral {
+public:
+    consteval VerbalineLiteral(const char* text) : m_text(text) {}
+    constexpr std::string_view Text() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
+// One parameter of a command.
+class VerbalineValue {
+public:
+    VerbalineValue(i64 number);
+    static VerbalineValue Real(f64 number, int places);
+    static VerbalineValue Word(VerbalineLiteral word);
+    // In double quotes. The text ends at its first zero byte; one with a double quote or a control byte is sent empty.
+    static VerbalineValue Quoted(std::string_view text);
+
+    std::string_view Text() const { return m_text; }
+
+private:
+    explicit VerbalineValue(std::string text) : m_text(std::move(text)) {}
+
+    std::string m_text;
+};
+
+// Each operation hands its bytes to the host at once. Without a device it writes nothing.
+class VerbalineWriter {
+public:
+    explicit VerbalineWriter(CApiHostDevice* device) : m_pDevice(device) {}
+
+    void Open();
+    void Close();
+
+    // Belongs between Open and Close. Where the printers want a blank before the parameters, the mnemonic ends in it.
+    void Command(VerbalineLiteral mnemonic, std::initializer_list<VerbalineValue> parameters = {});
+
+    // A whole block of one command.
+    void Block(VerbalineLiteral mnemonic, std::initializer_list<VerbalineValue> parameters = {});
+
+    // A whole block, in the form of VerbalineComment.
+    void Comment(std::initializer_list<std::string_view> pieces);
+
+private:
+    void Write(std::string_view bytes);
+
+    CApiHostDevice* m_pDevice;
+};
 
 // A whole comment block: "!R! CMNT ", the pieces, "; EXIT;" and the line end, if any.
 // A piece that could end the comment (one with ";" or a control byte) is left out. A block of more than 259 bytes
