@@ -58,10 +58,27 @@ enum class Paper : i16 {
     Size12x18 = 285,
     Size8K = 286,
     Size16K = 287,
+    Measured1 = 288,  // these four have their measures in the model's paper list
+    Measured2 = 289,
+    Measured3 = 290,
+    Measured4 = 291,
     Size216x340 = 292,
     Younaga3 = 540,
     Custom = 541,  // the module's own code for a size that is sent by its measures
 };
+
+// The two groups of paper that a finisher takes.
+constexpr bool IsShortPaper(Paper paper) {
+    return IsOneOf(paper, {Paper::Letter, Paper::A4, Paper::B5});
+}
+constexpr bool IsLongPaper(Paper paper) {
+    return IsOneOf(paper, {Paper::Tabloid, Paper::Ledger, Paper::Legal, Paper::A3, Paper::B4, Paper::Folio});
+}
+
+// The Japanese envelopes whose flap, 60 mm long, is at their short end.
+constexpr bool IsEndFlapEnvelope(Paper paper) {
+    return IsOneOf(paper, {Paper::Kakugata2, Paper::Nagagata3, Paper::Nagagata4});
+}
 
 enum class Media : u32 {
     Plain = 1,

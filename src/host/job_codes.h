@@ -64,6 +64,10 @@ enum class PunchMode : u32 {
 // The edge of the sheet that is stapled or punched. A job of mixed sizes names one of the first four for each size.
 enum class FinishEdge : u32 { Long = 0, OppositeLong = 1, Short = 2, OppositeShort = 3, Mixed = 4 };
 
+constexpr bool IsLongEdge(FinishEdge edge) {
+    return edge == FinishEdge::Long || edge == FinishEdge::OppositeLong;
+}
+
 // The orientation of the pages for which the finishing edge was chosen.
 enum class EdgePosition : u32 { Portrait = 1, Landscape = 2 };
 

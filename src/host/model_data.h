@@ -82,6 +82,9 @@ struct MdBase {
     bool IsColorModel() const { return Bit(dwModelFlags0, 0); }
     u32 ColorClass() const { return Bits(dwModelInfo, 26, 29); }
     bool TakesColorInPjl() const { return ColorClass() >= 4; }
+    bool TakesColorAdjustment() const { return ColorClass() != 1 && ColorClass() != 3; }
+    bool HasQuickColorCommand() const { return ColorClass() == 3; }
+    bool TakesImageRefinement() const { return !IsColorModel() || ColorClass() != 1; }
     bool TakesFourBitsPerPixel() const { return Bits(dwModelFlags3, 24, 31) == 4; }
     bool HasUnscaledPatterns() const { return Bits(dwModelInfo, 0, 4) == 3; }
     bool RefusesAdaptiveCompression() const {
@@ -116,6 +119,7 @@ struct MdBase {
     bool HasFinisher() const { return Bits(dwModelFlags4, 0, 1) != 0; }
     // Such a model takes its output bin, finishing and job storage in PJL; every other one in VERBALINE.
     bool TakesFinishingInPjl() const { return HasFinisher() && !IsOlderFamily(); }
+    bool HasFinisherBins() const { return SeriesBits() != 5 && SeriesBits() != 13; }
     bool TakesFinishEdge() const { return Bit(dwModelFlags5, 17); }
     bool HasFoldVariant() const { return Bit(dwModelInfo, 15); }
     bool FoldsWhenSaddleStitching() const { return wFoldVariant == 3 || wFoldVariant == 5; }

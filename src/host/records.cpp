@@ -12,9 +12,8 @@ Record* Ask(CApiHostDevice& device, Record* (CApiHostSettings::*operation)(Argum
 
 template <class Record>
 const Record* EntryAt(CApiHostDevice& device, ModelList list, u32 index) {
-    CApiHostSettings* settings = device.GetSettings();
-    if (!settings || i64{index} >= settings->GetModelRecordCount(list)) return nullptr;
-    return static_cast<const Record*>(settings->GetModelRecord(list, index));
+    if (!IsListed(device, list, index)) return nullptr;
+    return static_cast<const Record*>(Ask(device, &CApiHostSettings::GetModelRecord, list, index));
 }
 
 }  // namespace
@@ -62,6 +61,11 @@ const SystemInfoStrings* SystemInfoOf(CApiHostDevice& device) {
 const WatermarkSettings* WatermarkOf(CApiHostDevice& device) {
     return static_cast<WatermarkSettings*>(
         Ask(device, &CApiHostSettings::GetJobSettings, JobRecordKind::Watermark, 0U));
+}
+
+bool IsListed(CApiHostDevice& device, ModelList list, u32 index) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings && i64{index} < settings->GetModelRecordCount(list);
 }
 
 const PaperRecord* PaperAt(CApiHostDevice& device, u32 index) {

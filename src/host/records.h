@@ -24,6 +24,8 @@ const LegacyOptionTable* LegacyOptionsOf(CApiHostDevice& device);
 const SystemInfoStrings* SystemInfoOf(CApiHostDevice& device);
 const WatermarkSettings* WatermarkOf(CApiHostDevice& device);
 
+bool IsListed(CApiHostDevice& device, ModelList list, u32 index);
+
 // Entries of the model's lists; null as well for an index that is not below the list's count.
 const PaperRecord* PaperAt(CApiHostDevice& device, u32 index);
 const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);

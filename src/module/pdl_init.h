@@ -7,6 +7,7 @@
 
 #include "host/device.h"
 #include "host/plug_in.h"
+#include "host/settings.h"
 #include "module/cluster.h"
 #include "pcl/codes.h"
 
@@ -38,6 +39,7 @@ public:
     static bool RunFeaturePlugin(CApiHostDevice& device);
 
     // ---- cmd: VERBALINE writers and page-setup decisions (cmdlang/) ----
+    // cmdlang/blocks.cpp. No VERBALINE writer writes anything on a model without that language.
     static void SendVerbalineStart(CApiHostDevice& device);
     static void SendVerbalineExit(CApiHostDevice& device);
     static void SendVerbalineSEM6(CApiHostDevice& device);
@@ -47,17 +49,48 @@ public:
     static void SendVerbalineSTM0(CApiHostDevice& device);
     void SendVerbalineJobBlock(CApiHostDevice& device);
     void SendVerbalineJobBlockLegacy(CApiHostDevice& device);
-    void SendVerbalineSCSZ(CApiHostDevice& device);
-    void SendVerbalineMTYP(CApiHostDevice& device);
-    void SendVerbalinePSRC(CApiHostDevice& device);
+
+    // cmdlang/output_bin.cpp
+    static void SendVerbalineOutputBin(CApiHostDevice& device);
+    static void SendVerbalineJOG(CApiHostDevice& device);
+
+    // cmdlang/finishing.cpp
+    static void SendVerbalineSTPL(CApiHostDevice& device);
+    static void SendVerbalinePNCH(CApiHostDevice& device);
+    static void SendVerbalineSTPC(CApiHostDevice& device);
+    static void SendVerbalineBKLT(CApiHostDevice& device);
+
+    // cmdlang/job_storage.cpp
+    static void CheckSendJOBT(CApiHostDevice& device);
+    static void SendVerbalineJOBS(CApiHostDevice& device);
+
+    // cmdlang/color.cpp
+    static void SendVerbalineSIR(CApiHostDevice& device);
+    static void SendVerbalineSCG(CApiHostDevice& device);
+    static void SendVerbalineColorSettings(CApiHostDevice& device);
+
+    // cmdlang/media.cpp
+    static void SendVerbalineMTYP(CApiHostDevice& device);
+    static void SendVerbalineMediaTypeComment(CApiHostDevice& device);
+    static void SendVerbalinePSRC(CApiHostDevice& device);
+
+    // cmdlang/paper.cpp. The picture frame is in decipoints.
     void SendVerbalineSPSZ(CApiHostDevice& device);
+    static void SendVerbalineSPSZReset(CApiHostDevice& device);
+    void SendVerbalineSCSZ(CApiHostDevice& device);
     static void SendVerbalineRGST(CApiHostDevice& device, f32 xMillimeters, f32 yMillimeters);
-    PclOrientation GetPclOrientation(CApiHostDevice& device);
-    PclOrientation GetPclOrientationFinishing(CApiHostDevice& device);
-    static PclDuplex GetPclDuplexMode(CApiHostDevice& device);
-    static u16 GetPclCopies(CApiHostDevice& device);
+    void SendVerbalinePaperComment(CApiHostDevice& device);
     static u16 GetPictureFrameWidth(CApiHostDevice& device, i32 resolution);
     static u16 GetPictureFrameHeight(CApiHostDevice& device, i32 resolution);
+
+    // cmdlang/page_setup.cpp. On a model that cannot print both sides, GetPclDuplexMode clears the job's duplex bits.
+    static bool IsLongEdgeFeedPaper(CApiHostDevice& device);
+    static PclDuplex GetPclDuplexMode(CApiHostDevice& device);
+    static u16 GetPclCopies(CApiHostDevice& device);
+
+    // cmdlang/orientation.cpp
+    static PclOrientation GetPclOrientation(CApiHostDevice& device);
+    PclOrientation GetPclOrientationFinishing(CApiHostDevice& device) const;
     // ---- end of cmd ----
 
     // ---- ui: the guide page (cmdlang/) ----
@@ -93,10 +126,8 @@ private:
     bool m_bJapaneseEnvelopes = false;
     bool m_bNewModelFeatures = false;
 
-    // ---- cmd: fields ----
-    // ---- end of cmd ----
-
     // ---- pjl: fields (m_bManualDuplexToggle, m_nStapleOrientation, ...) ----
+    OrientationKind m_nStapleOrientation{};  // for which the job header chose the stapler; 0 until it has
     // ---- end of pjl ----
 
     // ---- identity: fields (m_bStatusReturn, m_szJobName, m_bJobNameUtf8, m_hIpHelper, ...) ----

@@ -1,0 +1,76 @@
+// The VERBALINE job block of both device families, and the small blocks around a job and its pages.
+#include "cmdlang/verbaline_gate.h"
+#include "host/job_rules.h"
+
+namespace pcl5e {
+
+void CPDLInit::SendVerbalineStart(CApiHostDevice& device) {
+    VerbalineOf(device).Open();
+}
+
+void CPDLInit::SendVerbalineExit(CApiHostDevice& device) {
+    VerbalineOf(device).Close();
+}
+
+void CPDLInit::SendVerbalineSEM6(CApiHostDevice& device) {
+    VerbalineOf(device).Block("SEM", {6});
+}
+
+void CPDLInit::SendVerbalineF_OF(CApiHostDevice& device) {
+    VerbalineOf(device).Block("F_OF");
+}
+
+void CPDLInit::SendVerbalineF_ON(CApiHostDevice& device) {
+    VerbalineOf(device).Block("F_ON");
+}
+
+void CPDLInit::SendVerbalineReset(CApiHostDevice& device) {
+    const MdBase* model = ModelOf(device);
+    if (model && model->WantsVerbalineReset()) VerbalineOf(device).Block("RES");
+}
+
+void CPDLInit::SendVerbalineSTM0(CApiHostDevice& device) {
+    VerbalineOf(device).Command("STM", {0});
+}
+
+void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
+    const MdBase* model = ModelOf(device);
+    if (!model || !IsVerbaline(device)) return;
+
+    SendVerbalineStart(device);
+    CheckSendJOBT(device);
+    SendVerbalineOutputBin(device);
+    SendVerbalineJOG(device);
+    SendVerbalineSTPC(device);
+    if (model->MakesBooklets() && !model->MakesBookletsWithoutCommand()) SendVerbalineBKLT(device);
+    if (model->WantsPaperSizeReset()) SendVerbalineSPSZReset(device);
+    if (m_nPdlId != PdlId::None && model->TakesCustomPaper()) SendVerbalineSCSZ(device);
+    if (m_nPdlId == PdlId::None && model->TakesMediaTypeInJobBlock()) SendVerbalineMTYP(device);
+    SendVerbalineJOBS(device);
+    SendVerbalineSIR(device);
+    if (model->IsColorModel() && !model->TakesColorInPjl()) {
+        SendVerbalineSCG(device);
+        SendVerbalineColorSettings(device);
+    }
+    SendVerbalineExit(device);
+
+    SendVerbalinePaperComment(device);
+    SendVerbalineMediaTypeComment(device);
+}
+
+void CPDLInit::SendVerbalineJobBlockLegacy(CApiHostDevice& device) {
+    const OutputOptionRecord* option = OutputOptionOf(device);
+    const JobSettings* job = JobOf(device);
+    const MdBase* model = ModelOf(device);
+
+    VerbalineWriter out = VerbalineOf(device);
+    out.Open();
+    if (option && option->IsOffsetStacker() && job && job->HasJobOffset()) out.Command("JOG");
+    if (m_nPdlId == PdlId::None && model && model->TakesMediaTypeInJobBlock()) SendVerbalineMTYP(device);
+    out.Close();
+
+    SendVerbalinePaperComment(device);
+    SendVerbalineMediaTypeComment(device);
+}
+
+}  // namespace pcl5e
