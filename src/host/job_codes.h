@@ -42,6 +42,8 @@ enum class StaplePosition : u32 {
     TwoLeft = 5,
     TwoRight = 6,
     TwoUpper = 7,
+    LowerLeft = 8,
+    LowerRight = 9,
 };
 
 // "Main" and "Sub" are the two hole patterns of a punch unit; modes 5 to 7 leave that choice to the unit.

@@ -13,6 +13,7 @@ enum class ModelVariant : u32 {
     NumbersJobs = 7,
     SharedFeeder = 12,
     NoJobLines = 14,
+    SingleExit = 15,
     NoAdaptiveCompression = 16,
     NoTimeout = 21,
 };

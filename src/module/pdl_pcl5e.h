@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/api_pdl.h"
 #include "module/pdl_init.h"
@@ -10,6 +11,7 @@
 namespace pcl5e {
 
 class CPcl5ePrinter;
+struct PageSetup;
 
 class CPdlPcl5e final : public CApiPDL, public CPDLInit {
 public:
@@ -65,8 +67,33 @@ public:
     u32 Reserved35() override { return 0; }
 
 private:
-    // ---- lead: members ----
-    // ---- end of lead ----
+    // module/job_start.cpp
+    void SendJobPreamble(PageEntry entry);
+    void SendDuplexGuidePage();
+    void ForgetDownloads();
+    bool TakeBrightnessFromJob();  // false when there are no job settings
+
+    bool m_bPreamblePending = false;
+    bool m_bGuidePagePending = true;  // one guide for all the jobs of a split document
+
+    // module/page_start.cpp
+    enum class PaperBlock { WithMediaType, WithoutMediaType };
+    bool SplitsJobAt(PageEntry entry) const;
+    std::optional<PageSetup> DecidePageSetup();
+    PclOrientation DecideOrientation();
+    void SendPageSetup(const PageSetup& page, const PageSetup& last);
+    void SendResolution();
+    void SendPaperBlock(PaperBlock kind);
+
+    // module/job_end.cpp
+    void EndSheet(bool counted);
+    void EndJob();
+
+    u32 m_nPage = 0;                // within the job, for the plug-ins
+    u32 m_nPageEntry = 0;           // the host's entry of the page after the current one
+    bool m_bPageContinues = false;  // the last page did not eject its sheet
+    bool m_bPageAccounting = false;
+    u32 m_nMonoPages = 0;  // sheets counted, over all jobs
 
     // ---- raster: members and fields ----
     // ---- end of raster ----

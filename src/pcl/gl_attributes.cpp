@@ -34,6 +34,11 @@ void CPcl5ePrinter::GLScale(ScaleType type, f32 xMin, f32 xFactor, f32 yMin, f32
     GLCommand("SC", xMin, xFactor, yMin, yFactor, type);
 }
 
+void CPcl5ePrinter::GLScaleToDots(i32 resolution) {
+    const auto factor = static_cast<f32>(kPlotterUnitsPerInch / resolution);
+    GLScale(ScaleType::PointFactor, 0, factor, 0, -factor);
+}
+
 void CPcl5ePrinter::GLAnchorCorner(i32 x, i32 y) {
     if (AnyOf(UpdateToSetValue(m_GL.anchor.x, x), UpdateToSetValue(m_GL.anchor.y, y))) GLCommand("AC", x, y);
 }

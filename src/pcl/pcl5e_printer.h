@@ -43,7 +43,7 @@ public:
     void EndPage(const std::optional<PageComments>& comments = std::nullopt);
     void EndBlankPage(const std::optional<PageComments>& comments = std::nullopt);
     void MarkBlankPage(bool manualDuplex);
-    PageSetupMemory& LastPageSetup() { return m_LastPageSetup; }
+    PageSetup& LastPageSetup() { return m_LastPageSetup; }
 
     // pcl_commands.cpp: the page
     void SetCopies(u16 copies);
@@ -109,6 +109,8 @@ public:
     void GLInitialize();
     void GLInputRelativeP1P2(i32 p1x, i32 p1y, i32 p2x, i32 p2y);
     void GLScale(ScaleType type, f32 xMin, f32 xFactor, f32 yMin, f32 yFactor);
+    // One user unit to the device dot, with y growing downward as in PCL.
+    void GLScaleToDots(i32 resolution);
     void GLAnchorCorner(i32 x, i32 y);
     void GLInputWindow(const Rect& window);
     void GLResetInputWindow();
@@ -223,7 +225,7 @@ private:
     PclJobState m_Job;
     PclPageState m_Page;
     GLState m_GL;
-    PageSetupMemory m_LastPageSetup;
+    PageSetup m_LastPageSetup;
 };
 
 }  // namespace pcl5e

@@ -90,12 +90,12 @@ struct GLState {
 };
 
 // The last page setup, written and compared by the page start alone.
-struct PageSetupMemory {
-    std::optional<i32> nLastPaper;
-    std::optional<i32> nLastOrientation;
-    std::optional<i32> nLastSource;
-    std::optional<i32> nLastMediaType;
-    std::optional<bool> nLastFlip;
+struct PageSetup {
+    std::optional<i32> paper;
+    std::optional<i32> orientation;
+    std::optional<i32> source;
+    std::optional<i32> mediaType;
+    std::optional<bool> flip;
 };
 
 }  // namespace pcl5e
