@@ -21,6 +21,14 @@ const HostObject::Operation* PageLayoutTable() {
 // As wide as a pointer, so that a module that kept only half of it would be caught.
 constexpr uptr kStateToken = 0x5AFE0000'00000000;
 
+// An object that takes itself off the list when the module destroys it.
+template <class Object>
+Object& CreateIn(std::list<Object>& objects) {
+    const auto place = objects.emplace(objects.end());
+    place->onDestroy = [&objects, place] { objects.erase(place); };
+    return *place;
+}
+
 }  // namespace
 
 PageLayout::PageLayout() : CApiHostPageLayout(PageLayoutTable()) {}
@@ -34,7 +42,7 @@ const HostObject::Operation* Device::Table() {
         // PENDING: 10 GetGlyphScale
         Bind(11, [](Device& self) { return self.settings.platformKind; }),
         Bind(12, [](Device& self) -> const PageInfo* { return &self.pageInfo; }),
-        Bind(16, [](Device&) -> CApiHostEngine* { return nullptr; }),  // PENDING: GetEngine
+        Bind(16, [](Device& self) -> CApiHostEngine* { return self.hasEngine ? &self.engine : nullptr; }),
         Bind(17, [](Device& self) -> CApiHostSettings* { return self.hasSettings ? &self.settings : nullptr; }),
         Bind(18,
              [](Device& self) -> const PlugInList* {
@@ -42,7 +50,9 @@ const HostObject::Operation* Device::Table() {
                  return &self.m_plugInList;
              }),
         Bind(19, [](Device& self) -> CApiHostPageLayout* { return self.pageLayout ? &*self.pageLayout : nullptr; }),
-        Bind(29, [](Device&, uptr) -> CApiHostSurface* { return nullptr; }),  // PENDING: 23, 29, 33
+        Bind(23, [](Device& self) -> CApiHostSurface* { return &self.pageSurface; }),
+        Bind<&Device::OnCreateSurface>(29),
+        Bind<&Device::OnCreatePen>(33),
         Bind<&Device::ReadRegistryValue>(35),
         Bind(44,
              [](Device& self) -> const PageEntry* {
@@ -61,6 +71,17 @@ const HostObject::Operation* Device::Table() {
 
 void Device::Append(const void* data, u32 size) {
     output.append(static_cast<const char*>(data), size);
+}
+
+CApiHostSurface* Device::OnCreateSurface(uptr) {
+    if (failsCreation) return nullptr;
+    Surface& surface = CreateIn(createdSurfaces);
+    surface.makeSystemBitmap = makeSystemBitmap;
+    return &surface;
+}
+
+CApiHostPen* Device::OnCreatePen(uptr) {
+    return failsCreation ? nullptr : &CreateIn(createdPens);
 }
 
 bool Device::ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {

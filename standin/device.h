@@ -1,6 +1,7 @@
 // The stand-in's device object: it collects the job's bytes and answers from fields that its user sets.
 #pragma once
 
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +10,10 @@
 
 #include "host/device.h"
 #include "host/plug_in.h"
+#include "standin/brush.h"
+#include "standin/engine.h"
 #include "standin/settings.h"
+#include "standin/surface.h"
 
 namespace pcl5e::standin {
 
@@ -48,6 +52,17 @@ public:
     std::optional<PageLayout> pageLayout;
     std::vector<PlugInItem> plugIns;
 
+    Engine engine;
+    bool hasEngine = true;
+    // The printable area of an A4 sheet at 600 dpi.
+    Surface pageSurface{{4760, 6814}};
+    // What the module had created and has not yet destroyed.
+    std::list<Surface> createdSurfaces;
+    std::list<Pen> createdPens;
+    bool failsCreation = false;
+    // Given to every created surface.
+    SystemBitmapMaker makeSystemBitmap;
+
     int savedStates = 0;  // saved and not yet restored
     std::optional<u32> reportedPages;
 
@@ -58,6 +73,8 @@ protected:
 private:
     static const Operation* Table();
 
+    CApiHostSurface* OnCreateSurface(uptr);
+    CApiHostPen* OnCreatePen(uptr);
     bool ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size);
 
     PlugInList m_plugInList{};

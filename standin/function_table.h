@@ -19,6 +19,12 @@
 
 namespace pcl5e::standin {
 
+// For what would be a crash in the driver core.
+[[noreturn]] inline void Fail(const char* reason) {
+    std::fprintf(stderr, "%s\n", reason);
+    std::abort();
+}
+
 struct BoundOperation {
     size_t position;
     HostObject::Operation operation;
@@ -60,10 +66,7 @@ BoundOperation Bind(size_t position, Lambda /*withoutCaptures*/) {
 class FunctionTable {
 public:
     FunctionTable(std::initializer_list<BoundOperation> bindings) {
-        m_operations.fill([] {
-            std::fputs("The module called a position that the stand-in host does not have.\n", stderr);
-            std::abort();
-        });
+        m_operations.fill([] { Fail("The module called a position that the stand-in host does not have."); });
         for (const BoundOperation& binding : bindings) m_operations.at(binding.position) = binding.operation;
     }
 
