@@ -1,12 +1,12 @@
 // The VERBALINE commands that have the printer hold a job: to collate its copies, to keep it under a name, or to
 // put it into mailboxes.
 #include "cmdlang/mailboxes.h"
+#include "cmdlang/stored_job.h"
 #include "cmdlang/verbaline_gate.h"
 #include "host/job_rules.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/system.h"
-#include "support/numbers.h"
 
 namespace pcl5e {
 namespace {
@@ -34,19 +34,6 @@ std::string StoredJobName(CApiHostDevice& device, const JobSettings& job) {
     if (!platform::GetSystemVersion().isNt) return NarrowToLowBytes(document.substr(0, kMaxJobName));
     const std::string name = platform::ToMultiByte(document, platform::kSystemCodePage);
     return name.size() <= kMaxJobName ? name : std::string();
-}
-
-std::string DateText(const platform::DateTime& time) {
-    return " " + Decimal(time.month, 2) + "/" + Decimal(time.day, 2) + "/" + Decimal(time.year, 4) + " " +
-           Decimal(time.hour, 2) + ":" + Decimal(time.minute, 2);
-}
-
-// Eight places go round the sheet, two to a side, so a landscape page moves the barcode on by two.
-u32 BarcodePlace(const JobSettings& job, bool landscape) {
-    constexpr u32 kWithText = 128;
-    if (!job.HasBarcode()) return job.BarcodePosition();
-    const u32 place = landscape ? (job.BarcodePosition() + 2) % 8 : job.BarcodePosition();
-    return job.HasBarcodeText() ? place + kWithText : place;
 }
 
 void SendCodeJob(CApiHostDevice& device, JobKind kind, const JobSettings& job, const DriverSettings& driver,

@@ -109,6 +109,8 @@ struct DriverSettings {
     bool WantsInfoComments() const { return Bit(dwJobOptions, 6); }
     bool WantsApplicationComment() const { return Bit(dwJobOptions, 21); }
     bool HasCustomStamp() const { return Bit(wStampFlags, 0); }
+    bool TakesPlainLoginData() const { return bLoginPasswordPlain != 0 || bLoginNoHostValue != 0; }
+    bool TakesPrintManagerLoginFromClient() const { return nPrintMgrCredSource == 0; }
     bool WantsPrintManagerComments() const { return bPrintManager != 0 && bPrintManagerLogin != 0; }
 
     // What follows from the selected printer language.

@@ -318,6 +318,7 @@ struct alignas(4) JobSettings {
     RetentionMode Retention() const { return static_cast<RetentionMode>(Bits(dwRetention, 0, 29)); }
     bool HasJobProcess() const { return Bit(dwJobProcess, 30); }
     u32 JobProcessKind() const { return Bits(dwJobProcess, 0, 29); }
+    bool GoesToUserBox() const { return IsStored() && Storage() == StorageMode::UserBox; }
     bool HasSpecificUserBox() const { return wUserBoxKind == 1; }
     bool HasBarcode() const { return Bit(dwBarcode, 0); }
     bool HasBarcodeOnAllPages() const { return Bit(dwBarcode, 1); }

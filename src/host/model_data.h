@@ -18,6 +18,9 @@ enum class ModelVariant : u32 {
     NoTimeout = 21,
 };
 
+// Which of the driver settings' two logins a model takes.
+enum class LoginSource : u16 { First = 0, Second = 1 };
+
 struct ModelId {
     u32 modelClass;
     u32 series;
@@ -137,6 +140,12 @@ struct MdBase {
     bool TakesUserNameFromAccount() const { return Bit(dwModelFlags4, 29); }
     bool HasCustomBoxes() const { return Bit(dwModelFlags4, 30); }
     bool TakesJobReference() const { return Bit(dwModelFlags4, 18); }
+    bool DropsApplicationName() const { return Bit(dwModelFlags4, 19); }
+    bool TakesLongNoticeAddress() const {
+        return ModelClass() == 3 && IsOneOf(ModelSeries(), {36, 42, 43, 54, 55, 56, 57});
+    }
+    bool HasPrintManagerPolicy() const { return ModelClass() == 2 && IsOneOf(ModelSeries(), {18, 21}); }
+    LoginSource Login() const { return static_cast<LoginSource>(wLoginSource); }
     bool TakesAlternateLoginId() const { return wLoginIdAlt != 0; }
     bool OmitsReadyMessage() const { return Bit(dwModelFlags4, 23) || Bit(dwModelFlags5, 28); }
     bool SkipsReadyMessageUtf8Test() const { return Bit(dwModelFlags4, 5); }

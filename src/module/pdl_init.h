@@ -2,14 +2,18 @@
 // This header is a table of contents, grouped by the file that defines each member.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/device.h"
 #include "host/plug_in.h"
+#include "host/print_manager.h"
 #include "host/settings.h"
 #include "module/cluster.h"
 #include "pcl/codes.h"
+#include "platform/library.h"
 
 namespace pcl5e {
 
@@ -106,7 +110,52 @@ public:
     // ---- end of pjl ----
 
     // ---- identity: the job's identity (pjl/) ----
-    void SendPJL_USTATUSOFF(CApiHostDevice& device);
+    // pjl/job_name.cpp. The first name that is not empty stays for the life of the object.
+    const std::string& ModifyJobName(CApiHostDevice& device);
+    // The same in the encoding that the model takes; nothing when that cannot be told.
+    std::optional<std::string> JobNameForLine(CApiHostDevice& device);
+    static bool TakesUtf8Names(CApiHostDevice& device);
+    static std::string ConvertJobNameToUtf8(CApiHostDevice& device, std::string_view ansi);
+    void SendPJL_SETJOBNAME(CApiHostDevice& device);
+
+    // pjl/user_name.cpp
+    static void SendPJL_SETUSERNAME(CApiHostDevice& device);
+    static void SendPJL_DOMAINNAME(CApiHostDevice& device);
+
+    // pjl/job_reference.cpp. The reference id needs m_hIpHelper loaded. Without an address the text is "0.0.0.0".
+    void SendPJL_SETKPJRI(CApiHostDevice& device);
+    static std::string GetIPAddressString(CApiHostDevice& device);
+
+    // pjl/hand_over.cpp. A value that is absent has no bytes. Only GetJobAccountID also tries the thread's own hive.
+    std::vector<u8> GetJobAccountID(CApiHostDevice& device, const char* name) const;
+    std::vector<u8> GetUserRegValue(CApiHostDevice& device, const char* name) const;
+    void DeleteOneShotValue(CApiHostDevice& device, const char* name) const;
+
+    // pjl/accounting.cpp
+    void SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const;
+    void SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const;
+
+    // pjl/print_manager.cpp, pjl/user_login.cpp, pjl/user_box.cpp, pjl/job_storage.cpp
+    void SendPJL_SETZVPM2(CApiHostDevice& device) const;
+    void SendPJL_SETKLOGIN(CApiHostDevice& device) const;
+    void SendPJL_SETUSERBOX(CApiHostDevice& device) const;
+    void SendPJL_JOBSTORAGE(CApiHostDevice& device);
+
+    // pjl/status_return.cpp
+    static void SendPJL_OPMSG(CApiHostDevice& device);
+    void SendPJL_SETKSENDADDR(CApiHostDevice& device);
+    void SendPJL_SETKSENDPORT(CApiHostDevice& device) const;
+    void SendPJL_SETKLOCKKEY(CApiHostDevice& device) const;
+    void SendPJL_USTATUSON(CApiHostDevice& device) const;
+    void SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const;
+    void SendPJL_USTATUSOFF(CApiHostDevice& device) const;
+
+    // pjl/finish_notice.cpp
+    void SendPJL_SETKJOBFINISHNOTICE(CApiHostDevice& device);
+    static void SendPJL_SETKJOBSUSPENDMODE(CApiHostDevice& device);
+
+    // pjl/color_count_log.cpp. No job calls it. False on a file error.
+    bool CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 monoPages);
     // ---- end of identity ----
 
     // ---- vector: drawing/ ----
@@ -130,7 +179,30 @@ private:
     OrientationKind m_nStapleOrientation{};  // for which the job header chose the stapler; 0 until it has
     // ---- end of pjl ----
 
-    // ---- identity: fields (m_bStatusReturn, m_szJobName, m_bJobNameUtf8, m_hIpHelper, ...) ----
+    // ---- identity: steps and fields ----
+    // pjl/job_name.cpp
+    std::string ModifyJobNamePlain(CApiHostDevice& device);
+    std::string ModifyJobNameUtf8(CApiHostDevice& device) const;
+    // pjl/hand_over.cpp
+    bool DeleteUserReg(CApiHostSettings& settings, const char* name) const;
+    // pjl/accounting.cpp. Nothing when the job carries no accounting line.
+    bool IsUseJobAccountClient(CApiHostDevice& device) const;
+    std::optional<std::string> TakeAccountCode(CApiHostDevice& device, bool quoted) const;
+    // pjl/user_login.cpp
+    bool IsUseUserLoginClient(CApiHostDevice& device) const;
+    // pjl/print_manager.cpp
+    void SendPrintManagerLogin(CApiHostDevice& device, CApiHostSettings& settings,
+                               CApiPrintManagerClient& client) const;
+    // pjl/job_storage.cpp
+    void SendHoldLines(CApiHostDevice& device, JobSettings& job, const MdBase& model) const;
+    std::string TakeAccessCode(CApiHostDevice& device, const JobSettings& job, const MdBase& model) const;
+    static void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job);
+
+    std::string m_szJobName;
+    bool m_bJobNameUtf8 = false;
+    bool m_bStatusReturn = true;  // until a job names a receiver whose address is malformed
+    bool m_bColorCountLogged = false;
+    platform::Library m_hIpHelper;
     // ---- end of identity ----
 };
 

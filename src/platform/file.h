@@ -11,6 +11,8 @@ namespace pcl5e::platform {
 
 class File {
 public:
+    File() = default;
+
     // Gives an empty object when the file can be neither opened nor created.
     static File OpenOrCreate(const std::u16string& path);
 

@@ -14,6 +14,14 @@ constexpr char AsciiLower(char c) {
 
 }  // namespace
 
+std::u16string WideTextOf(std::span<const u8> bytes) {
+    std::u16string text;
+    for (size_t i = 0; i + 1 < bytes.size() && (bytes[i] != 0 || bytes[i + 1] != 0); i += 2) {
+        text += static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
+    }
+    return text;
+}
+
 std::u16string WidenBytes(std::string_view text) {
     std::u16string wide(text.size(), 0);
     std::transform(text.begin(), text.end(), wide.begin(), [](char c) { return static_cast<u8>(c); });

@@ -31,6 +31,9 @@ constexpr std::basic_string_view<Char> TextAt(const Char* text) {
     return text ? text : std::basic_string_view<Char>();
 }
 
+// The wide text that stored bytes hold, terminated or not.
+std::u16string WideTextOf(std::span<const u8> bytes);
+
 // Stores a text with its terminator. When it does not fit it is cut, and the answer is false.
 template <class Char, size_t size>
 constexpr bool StoreText(Char (&field)[size], std::type_identity_t<std::basic_string_view<Char>> text) {

@@ -1,0 +1,60 @@
+// The code of the account that the printer charges the job to, in the two forms that the models take.
+#include "host/job_rules.h"
+#include "module/pdl_init.h"
+#include "pjl/hand_over.h"
+#include "pjl/pjl_line.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr const char* kHandedCode = "QdJobAccountClient";
+
+constexpr size_t kMaxCode = 15;
+constexpr size_t kMaxUnquotedStoredCode = 7;
+
+// A code that is too long counts as absent: cut, it would name somebody else's account.
+std::optional<std::string> CodeOf(std::span<const u8> value, size_t maxBytes) {
+    std::string code = TextOfValue(value);
+    if (value.empty() || code.size() > maxBytes) return std::nullopt;
+    return code;
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const {
+    const MdBase* model = ModelOf(device);
+    if (!model || !model->QuotesAccountCode() || !model->TakesJobAccounting()) return;
+    if (const auto code = TakeAccountCode(device, true)) PjlWriter(device).Quoted("KJOBMANAGERCODE", *code);
+}
+
+void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const {
+    const MdBase* model = ModelOf(device);
+    if (!model || model->QuotesAccountCode()) return;
+    if (const auto code = TakeAccountCode(device, false)) PjlWriter(device).Set("MJOBMANAGERCODE", *code, PjlEnd::CrLf);
+}
+
+bool CPDLInit::IsUseJobAccountClient(CApiHostDevice& device) const {
+    const DriverSettings* driver = DriverOf(device);
+    return driver && driver->HasJobAccounting() && !GetJobAccountID(device, "QdUseJobAccountClient").empty();
+}
+
+std::optional<std::string> CPDLInit::TakeAccountCode(CApiHostDevice& device, bool quoted) const {
+    const DriverSettings* driver = DriverOf(device);
+    if (!driver || !driver->HasJobAccounting()) return std::nullopt;
+    const std::string ownCode(TextOf(driver->szAccountCode));
+    if (ownCode.empty() && !IsUseJobAccountClient(device)) return std::nullopt;
+
+    std::optional<std::string> code;
+    bool asksPrinterData = true;
+    if (IsClientJob(device)) {
+        code = CodeOf(GetJobAccountID(device, kHandedCode), kMaxCode);
+        asksPrinterData = !code && quoted && RunsInSandboxedBrowser() && !IsUseJobAccountClient(device);
+        DeleteClientPrinterName();
+    }
+    if (asksPrinterData && driver->bAccountFromHost != 0) {
+        code = CodeOf(ReadPrinterData(device, kHandedCode), quoted ? kMaxCode : kMaxUnquotedStoredCode);
+    }
+    return code.value_or(ownCode);
+}
+
+}  // namespace pcl5e

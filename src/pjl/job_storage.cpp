@@ -1,0 +1,151 @@
+// The lines that have the printer hold the job, with its access code, its owner, its name and its copies.
+#include "cmdlang/mailboxes.h"
+#include "cmdlang/stored_job.h"
+#include "host/job_rules.h"
+#include "module/pdl_init.h"
+#include "pjl/hand_over.h"
+#include "pjl/machine_settings.h"
+#include "pjl/pjl_line.h"
+#include "pjl/scrambler.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr size_t kShortCodeLength = 4;
+constexpr size_t kLongCodeLength = 32;
+
+void SendPJL_HOLDPUBLIC(PjlWriter& line) {
+    line.Set("HOLD", "ON");
+    line.Set("HOLDTYPE", "PUBLIC");
+}
+
+void SendAccessCode(PjlWriter& line, std::string_view code) {
+    line.Set("HOLDTYPE", "PRIVATE");
+    line.Quoted("HOLDKEY", code);
+}
+
+void SendPJL_HOLDSTORE(PjlWriter& line, const JobSettings& job, std::string_view code) {
+    line.Set("HOLD", "STORE");
+    // A code that cannot be sent still makes the job a private one.
+    if (job.StoresWithAccessCode() && !code.empty()) SendAccessCode(line, code);
+}
+
+void SendPJL_HOLDPRIVATE(PjlWriter& line, std::string_view code) {
+    line.Set("HOLD", "ON");
+    SendAccessCode(line, code);
+}
+
+void SendDate(PjlWriter& line) {
+    line.Quoted("KDATE", DateText(platform::LocalTime()));
+}
+
+// Such a job is called up later by a barcode, which the printer can add to its pages.
+void SendCodeJob(CApiHostDevice& device, const JobSettings& job, std::string_view hold) {
+    PjlWriter line(device);
+    line.Set("HOLD", hold, PjlEnd::CrLf);
+    line.Set("HOLDTYPE", "PUBLIC");
+    const std::string_view pages = job.HasBarcodeOnAllPages() ? "ALL" : "FIRST";
+    line.Set("KBARCODEOUTPUT", job.HasBarcode() ? pages : "OFF", PjlEnd::CrLf);
+    if (job.HasBarcode()) line.Set("KBARCODEPOSITION", BarcodePlace(job, IsLandscapePage(device)), PjlEnd::CrLf);
+    SendDate(line);
+}
+
+bool IsJobProcess(StorageMode mode) {
+    return mode == StorageMode::PrivateDataBox || mode == StorageMode::FormGallery;
+}
+
+bool CanHoldJobs(const DriverSettings& driver, const MdBase& model) {
+    return driver.HasStorageDevice() || driver.HasCopyOption() ||
+           (driver.HasCollationDevice() && model.HasRetentionVariant());
+}
+
+// QTY has the printer make collated sets of the whole job; COPIES repeats each page.
+void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSettings& driver, const MdBase& model) {
+    const DEVMODEW* devMode = DevModeOf(device);
+    if (!devMode) return;
+    PjlWriter line(device);
+    if (job.IsStored()) {
+        line.Set("QTY", IsJobProcess(job.Storage()) && !job.CollatesInPrinter() ? 1 : devMode->dmCopies, PjlEnd::CrLf);
+        return;
+    }
+    if (driver.OmitsCopiesLine()) return;
+    const bool canCollate = driver.HasStorageOrCollationDevice() || driver.HasCopyOption() || model.Collates();
+    if (canCollate && IsCollationAsked(device)) {
+        line.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);
+    } else if (driver.TakesCollationFromJob()) {
+        line.Set("COPIES", devMode->dmCopies, PjlEnd::CrLf);
+    }
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_JOBSTORAGE(CApiHostDevice& device) {
+    const MdBase* model = ModelOf(device);
+    const DriverSettings* driver = DriverOf(device);
+    JobSettings* job = JobOf(device);
+    if (!model || !driver || !job || !model->HasFinisher()) return;
+
+    if (job->IsStored() && (CanHoldJobs(*driver, *model) || IsJobProcess(job->Storage()))) {
+        SendHoldLines(device, *job, *model);
+    }
+    if (job->IsStored() || model->TakesNamesWithoutStorage()) {
+        SendPJL_SETUSERNAME(device);
+        SendPJL_SETJOBNAME(device);
+    }
+    SendCopies(device, *job, *driver, *model);
+}
+
+void CPDLInit::SendHoldLines(CApiHostDevice& device, JobSettings& job, const MdBase& model) const {
+    PjlWriter line(device);
+    switch (job.Storage()) {
+        case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(line);
+        case StorageMode::Proof: return line.Set("HOLD", "PROOF");
+        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(line, job, TakeAccessCode(device, job, model));
+        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(line, TakeAccessCode(device, job, model));
+        case StorageMode::Temporary: return SendCodeJob(device, job, "KTEMPORARY");
+        case StorageMode::Permanent: return SendCodeJob(device, job, "KPERMANENT");
+        case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
+        case StorageMode::PrivateDataBox:
+            line.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
+            return line.Set("MJOBPROCESS", "PRIVATEDATA");
+        case StorageMode::FormGallery: return line.Set("MJOBPROCESS", "FORMGALLERY");
+        case StorageMode::UserBox:  // Its lines have gone out already.
+        case StorageMode::None: return;
+    }
+}
+
+std::string CPDLInit::TakeAccessCode(CApiHostDevice& device, const JobSettings& job, const MdBase& model) const {
+    const bool isPrivate = job.Storage() == StorageMode::PrivatePrint;
+    const bool takesOneShot = isPrivate ? job.PrivatePrintTakesOneShotCode() : job.StoredJobTakesOneShotCode();
+    const char* oneShotName = isPrivate ? "QdPrivatePrintAccessCode" : "QdJobStorageAccessCode";
+    const size_t length = model.TakesLongAccessCodes() ? kLongCodeLength : kShortCodeLength;
+
+    std::string code;
+    if (auto oneShot = takesOneShot ? GetJobAccountID(device, oneShotName) : std::vector<u8>(); !oneShot.empty()) {
+        oneShot.resize(std::min(oneShot.size(), length));
+        code = model.TakesLongAccessCodes() ? TextOfValue(oneShot) : ValuesToDigits(oneShot);
+        DeleteOneShotValue(device, oneShotName);
+    } else if (const auto stored = GetJobAccountID(device, isPrivate ? "JobPPId" : "JobJStorageId"); !stored.empty()) {
+        code = CCodeScrambler().Unscramble(stored, length + 1);
+    } else if (isPrivate || takesOneShot) {
+        code = DefaultAccessCode();
+    }
+    DeleteClientPrinterName();
+    return code;
+}
+
+void CPDLInit::SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
+    if (device.GetPlatformKind() == PlatformKind::Ansi && job.HasAnsiMailboxFlag()) {
+        job.SelectMailbox(0);
+        job.ClearAnsiMailboxFlag();
+    }
+    const std::vector<u32> bins = SelectedMailboxBins(device);
+    PjlWriter line(device);
+    line.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
+    // PENDING: SendPJL_SETQTY(device);
+    if (!bins.empty()) line.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
+    for (const u32 bin : bins) line.Set("KVMBBIN", bin, PjlEnd::CrLf);
+    SendDate(line);
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,88 @@
+// The lines that have the printer report the job's progress to a receiver on the network, and the operator message.
+#include <algorithm>
+
+#include "host/records.h"
+#include "module/pdl_init.h"
+#include "pjl/machine_settings.h"
+#include "pjl/name_text.h"
+#include "pjl/pjl_line.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr u32 kDefaultPort = 9100;
+constexpr size_t kMaxOperatorMessage = 32;
+constexpr size_t kMaxStatusJobName = 79;
+
+// The settings hold an address as four groups of three digits. The printer takes it with its leading zeros.
+std::optional<std::string> DottedAddress(std::string_view digits) {
+    constexpr size_t kGroup = 3;
+    if (digits.size() != 4 * kGroup || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string address;
+    for (size_t i = 0; i < digits.size(); i += kGroup) {
+        const std::string_view group = digits.substr(i, kGroup);
+        if (group > "255") return std::nullopt;
+        address.append(i == 0 ? "" : ".").append(group);
+    }
+    return address;
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_OPMSG(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    const std::string_view message = TextOf(job->szOperatorMsg).substr(0, kMaxOperatorMessage);
+    if (message.empty() || !std::all_of(message.begin(), message.end(), IsPanelCharacter)) return;
+    PjlWriter(device).QuotedCommand("OPMSG DISPLAY", message);
+}
+
+void CPDLInit::SendPJL_SETKSENDADDR(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!m_bStatusReturn || !job) return;
+    const std::optional<std::string> address = DottedAddress(TextOf(job->szSendAddr));
+    // Without a receiver the rest of the group would have the printer report to nobody.
+    m_bStatusReturn = address.has_value();
+    if (address) PjlWriter(device).Quoted("KSENDADDR", *address);
+}
+
+void CPDLInit::SendPJL_SETKSENDPORT(CApiHostDevice& device) const {
+    const JobSettings* job = JobOf(device);
+    if (!m_bStatusReturn || !job) return;
+    const u32 port = job->dwSendPort != 0 ? job->dwSendPort : kDefaultPort;
+    PjlWriter(device).Set("KSENDPORT", static_cast<i32>(port), PjlEnd::CrLf);
+}
+
+void CPDLInit::SendPJL_SETKLOCKKEY(CApiHostDevice& device) const {
+    const JobSettings* job = JobOf(device);
+    if (!m_bStatusReturn || !job || !job->WantsLockKey()) return;
+    if (const std::string key = LockKey(); !key.empty()) PjlWriter(device).Set("KLOCKKEY", key);
+}
+
+void CPDLInit::SendPJL_USTATUSON(CApiHostDevice& device) const {
+    if (!m_bStatusReturn) return;
+    PjlWriter line(device);
+    line.Command("USTATUS DEVICE", "KSENDON");
+    line.Command("USTATUS KPAGESTAT", "KSENDON");
+    line.Command("USTATUS JOB", "KSENDON");
+}
+
+void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
+    const JobSettings* job = JobOf(device);
+    if (!m_bStatusReturn || !job) return;
+    std::string name(TextOf(job->szJobNameOverride));
+    if (name.empty()) name = job->HasCustomJobName() ? job->CustomJobName() : ToAnsi(TextAt(device.GetDocumentName()));
+    PjlWriter(device).Quoted("JOBNAME", ValidatePJLString(name) ? CutName(name, kMaxStatusJobName) : "");
+}
+
+void CPDLInit::SendPJL_USTATUSOFF(CApiHostDevice& device) const {
+    const JobSettings* job = JobOf(device);
+    if (!m_bStatusReturn || !job || !job->WantsStatusReturn()) return;
+    PjlWriter line(device);
+    line.Command("USTATUS JOB", "KSENDOFF");
+    line.Command("USTATUS KPAGESTAT", "KSENDOFF");
+}
+
+}  // namespace pcl5e

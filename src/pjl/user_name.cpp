@@ -1,0 +1,78 @@
+// The lines that say who printed: the user's name and Windows domain.
+#include "host/records.h"
+#include "module/pdl_init.h"
+#include "pjl/name_text.h"
+#include "pjl/pjl_line.h"
+#include "platform/account.h"
+#include "support/trace.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr size_t kMaxUserName = 259;
+constexpr size_t kMaxWideUserName = 503;  // bytes of UTF-8
+constexpr size_t kMaxLogonName = 30;
+
+std::string LogonName(CApiHostDevice& device) {
+    char name[kMaxLogonName + 1] = {};
+    u32 size = sizeof name;
+    if (!device.ReadRegistryValue(RegistryRoot::LocalMachine,
+                                  "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon", "DefaultUserName", name,
+                                  &size)) {
+        return {};
+    }
+    return CutName(TextOf(name), kMaxLogonName);
+}
+
+std::string UserName(CApiHostDevice& device) {
+    if (const DriverSettings* driver = DriverOf(device)) {
+        if (driver->bWideUserName != 0 && driver->bPrintManagerLogin == 0) {
+            return CutName(ToUtf8(TextOf(driver->wszUserName)), kMaxWideUserName);
+        }
+        if (driver->szUserName[0] != 0) return CutName(TextOf(driver->szUserName), kMaxUserName);
+    }
+    const MdBase* model = ModelOf(device);
+    if (model && model->TakesUserNameFromLogon()) return LogonName(device);
+    if (model && model->TakesUserNameFromAccount()) {
+        if (const auto account = platform::UserName()) return CutName(ToUtf8(*account), kMaxUserName);
+        if (model->VariantCode() == ModelVariant::NumbersJobs) return "Unknown";
+    }
+    return "No UserName";
+}
+
+void TraceMissingDomain(const platform::QualifiedName& answer) {
+    const auto error = static_cast<int>(answer.error);
+    if (answer.failedOnSecondTry) {
+        DebugTrace("    *** Cannot retrieve domain name. Error = %d.\n", error);
+    } else if (answer.error != platform::kErrorNoneMapped) {
+        DebugTrace("    *** Cannot retrieve domain name. Error = %d\n", error);
+    } else if (const u32 second = platform::QualifiedUserName(platform::NameForm::SamCompatible).error; second != 0) {
+        // An account that has only the second form is a local one, which is no fault.
+        DebugTrace("    *** Cannot retrieve domain name. Error1 = %d, Error2 = %d\n", error, static_cast<int>(second));
+    }
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_SETUSERNAME(CApiHostDevice& device) {
+    PjlWriter(device).Quoted("USERNAME", UserName(device));
+}
+
+void CPDLInit::SendPJL_DOMAINNAME(CApiHostDevice& device) {
+    const platform::QualifiedName name = platform::QualifiedUserName(platform::NameForm::DnsDomain);
+    if (name.error != 0) {
+        TraceMissingDomain(name);
+        return;
+    }
+    DebugTrace("CPDLInit::SendPJL_DOMAINNAME() complete domainname-username = %s", name.text.c_str());
+    const size_t backslash = name.text.find('\\');
+    if (backslash == std::string::npos) {
+        DebugTrace("    *** No domain name retrieved. \n");
+        return;
+    }
+    const std::string domain = name.text.substr(0, backslash);
+    PjlWriter(device).Comment("USERDOMAIN:", TakesUtf8Names(device) ? ConvertJobNameToUtf8(device, domain) : domain,
+                              ";");
+}
+
+}  // namespace pcl5e
