@@ -1,5 +1,5 @@
 // The syntax of one item in each language of the stream, for the stream reader.
-#include "tests/harness/stream_syntax.h"
+#include "tests/harness/printer/stream_syntax.h"
 
 #include <algorithm>
 #include <charconv>

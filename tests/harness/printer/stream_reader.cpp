@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "tests/harness/printer/stream_syntax.h"
 #include "tests/harness/readable.h"
-#include "tests/harness/stream_syntax.h"
 
 namespace pcl5e::test {
 namespace {
