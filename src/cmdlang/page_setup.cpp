@@ -13,7 +13,7 @@ bool FinishesOnLongEdge(const JobSettings& job) {
 }
 
 bool PrinterRepeatsJob(const JobSettings& job, const DriverSettings& driver, const MdBase& model, bool collated) {
-    const bool canHoldJob = driver.HasStorageOrCollationDevice() || driver.HasCopyOption();
+    const bool canHoldJob = driver.HasCopyDevice();
     return (canHoldJob && (collated || job.IsStored())) || (driver.HasStorageDevice() && job.IsRetained()) ||
            (model.Collates() && collated);
 }
@@ -42,6 +42,12 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
     return IsShortPaper(paper->PaperCode()) || paper->PaperCode() == Paper::Size16K;
 }
 
+// A finishing edge that runs along the paper's way exchanges the two bindings.
+bool CPDLInit::ExchangesBindings(CApiHostDevice& device) {
+    const JobSettings& job = OrBlank(JobOf(device));
+    return UsesFinishEdge(job, OrBlank(ModelOf(device))) && FinishesOnLongEdge(job) && !IsLongEdgeFeedPaper(device);
+}
+
 PclDuplex CPDLInit::GetPclDuplexMode(CApiHostDevice& device) {
     JobSettings* job = JobOf(device);
     const MdBase* model = ModelOf(device);
@@ -56,8 +62,7 @@ PclDuplex CPDLInit::GetPclDuplexMode(CApiHostDevice& device) {
     }
     if (!IsDuplexJob(device)) return PclDuplex::Simplex;
 
-    // A finishing edge that runs along the paper's way exchanges the two bindings.
-    const bool exchanged = UsesFinishEdge(*job, *model) && FinishesOnLongEdge(*job) && !IsLongEdgeFeedPaper(device);
+    const bool exchanged = ExchangesBindings(device);
     switch (job->BindingEdge()) {
         case Binding::LongEdge: return exchanged ? PclDuplex::ShortEdge : PclDuplex::LongEdge;
         case Binding::ShortEdge: return exchanged ? PclDuplex::LongEdge : PclDuplex::ShortEdge;

@@ -153,14 +153,6 @@ std::string_view GetPaperKeyword(Paper paper, bool japaneseEnvelopes, bool metri
     return Lookup(kKeywords, paper).value_or(kCustom);
 }
 
-// A layout that joins pages of two sizes needs the large sheet.
-bool HasLayoutOfTwoSizes(CApiHostDevice& device) {
-    CApiHostPageLayout* layout = device.GetPageLayout();
-    if (!layout || !layout->IsActive()) return false;
-    const u32 first = Bits(layout->GetSizePair(), 0, 15);
-    return first != Bits(layout->GetSizePair(), 16, 31);
-}
-
 bool NeedsMeasures(Paper paper, bool scaled, bool japaneseEnvelopes) {
     if (IsJapaneseEnvelope(paper)) return !japaneseEnvelopes;
     // A higher code is a form of the system's when it comes from the device mode, but not in the model's own list.
@@ -215,7 +207,7 @@ void CPDLInit::SendVerbalineSPSZ(CApiHostDevice& device) {
     if (!settings || !job || !model || !DevModeOf(device)) return;
 
     SetModelClass(device);
-    const Paper paper = HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device);
+    const Paper paper = SheetPaperCode(device);
     const SizeCode code = SizeCodeOf(paper, {.a3AndB4 = model->TakesA3AndB4() && !job->PrintsLargePaperAsA4(),
                                              .japaneseEnvelopes = m_bJapaneseEnvelopes,
                                              .colorJob = paper == Paper::Measured4 && settings->IsColorJob()});

@@ -87,6 +87,7 @@ struct DriverSettings {
     bool HasStorageOrCollationDevice() const { return HasStorageDevice() || HasCollationDevice(); }
     bool HasTandem() const { return Bit(dwDeviceOptions, 7); }
     bool HasCopyOption() const { return Bit(dwDeviceOptions, 21); }
+    bool HasCopyDevice() const { return HasStorageOrCollationDevice() || HasCopyOption(); }
     PunchUnit Punch() const { return static_cast<PunchUnit>(wPunchUnit); }
 
     // How the printer is used.

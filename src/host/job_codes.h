@@ -26,7 +26,25 @@ enum class StorageMode : u32 {
 
 enum class RetentionMode : u32 { Temporary = 5, Permanent = 6, VirtualMailbox = 7 };
 
+// What a printer of the older family does with a job other than print it.
+enum class JobProcess : u32 { QuickPrint = 0, SharedData = 1, PrivateData = 2, FormGallery = 3 };
+
 enum class ColorMode : u32 { Color = 0, QuickColor = 1, Mono = 2, Automatic = 3, ColorAlt = 4, DualColor = 5 };
+
+enum class ColorPreset : u16 {
+    PrinterSettings = 0,
+    TextAndGraphics = 1,
+    TextAndPhotos = 2,
+    Vivid = 3,
+    Publishing = 10,
+    LineArt = 11,
+    Graphics = 12,
+    Custom = 13,
+    SpotColors = 14,
+    ChinaRed = 15,
+    Pnt = 20,
+    IccMatch = 21,
+};
 
 enum class ColorAdjustKind : u32 { RgbLevels = 1, HueLightnessSaturation = 3 };
 

@@ -1,12 +1,28 @@
 // The rules about a job that several writers share.
 #include "host/job_rules.h"
 
+#include "platform/system.h"
+
 namespace pcl5e {
 namespace {
 
 bool Read(CApiHostSettings& settings, DataStore store, const char* name, void* buffer, u32* size) {
     return store == DataStore::Main ? settings.ReadPrinterData(name, buffer, size)
                                     : settings.ReadPrinterDataAlt(name, buffer, size);
+}
+
+bool HasLayoutOfTwoSizes(CApiHostDevice& device) {
+    CApiHostPageLayout* layout = device.GetPageLayout();
+    if (!layout || !layout->IsActive()) return false;
+    const u32 first = Bits(layout->GetSizePair(), 0, 15);
+    return first != Bits(layout->GetSizePair(), 16, 31);
+}
+
+OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
+    CApiHostSettings* settings = device.GetSettings();
+    if (!settings) return OrientationKind::Portrait;
+    // The host's answer is 16 bits wide; the rest of the register is not defined.
+    return static_cast<OrientationKind>(static_cast<u16>(settings->GetOrientationKind(orientationCode)));
 }
 
 }  // namespace
@@ -21,16 +37,30 @@ Paper JobPaperCode(CApiHostDevice& device) {
     return devMode ? devMode->PaperCode() : Paper::Custom;
 }
 
+Paper SheetPaperCode(CApiHostDevice& device) {
+    return HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device);
+}
+
 OrientationKind PageOrientationKind(CApiHostDevice& device) {
-    CApiHostSettings* settings = device.GetSettings();
     const PageInfo* page = device.GetPageInfo();
-    if (!settings || !page) return OrientationKind::Portrait;
-    // The host's answer is 16 bits wide; the rest of the register is not defined.
-    return static_cast<OrientationKind>(static_cast<u16>(settings->GetOrientationKind(page->OrientationCode())));
+    return page ? KindOf(device, page->OrientationCode()) : OrientationKind::Portrait;
 }
 
 bool IsLandscapePage(CApiHostDevice& device) {
     return PageOrientationKind(device) == OrientationKind::Landscape;
+}
+
+OrientationKind JobOrientationKind(CApiHostDevice& device) {
+    return KindOf(device, 0);
+}
+
+i32 RequestedCopies(CApiHostDevice& device) {
+    if (OrBlank(DriverOf(device)).TakesCopiesFromDevMode()) {
+        const DEVMODEW* devMode = DevModeOf(device);
+        return devMode ? devMode->dmCopies : 1;
+    }
+    const JobSettings* job = JobOf(device);
+    return job ? job->wCopies : 1;
 }
 
 bool IsCollationAsked(CApiHostDevice& device) {
@@ -41,6 +71,10 @@ bool IsCollationAsked(CApiHostDevice& device) {
     }
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode && devMode->AsksCollation();
+}
+
+bool CanCollateInPrinter(CApiHostDevice& device) {
+    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(ModelOf(device)).Collates();
 }
 
 bool IsDuplexJob(CApiHostDevice& device) {
@@ -58,9 +92,24 @@ bool UsesFinishEdge(const JobSettings& job, const MdBase& model) {
     return model.TakesFinishEdge() && job.HasFinishEdge();
 }
 
+bool HasNewFinisher(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings && settings->HasNewFinisher();
+}
+
+bool IsTurnedForFinisher(CApiHostDevice& device) {
+    const JobSettings& job = OrBlank(JobOf(device));
+    return HasNewFinisher(device) && (job.HasStapleOn() || job.HasPunchOn());
+}
+
 i32 PrintResolution(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode ? PrintResolution(devMode->dmPrintQuality) : kDefaultResolution;
+}
+
+bool IsFirstAnsiPlatform(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    return settings && settings->GetPlatformKind() == PlatformKind::Ansi && platform::GetSystemVersion().minor == 0;
 }
 
 u32 UiLanguageId(CApiHostSettings& settings) {

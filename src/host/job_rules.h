@@ -12,14 +12,23 @@ namespace pcl5e {
 // The paper that is printed on: the device mode's, or for a scaled job the selected entry of the model's list.
 // `Paper::Custom` when the one that counts is missing.
 Paper JobPaperCode(CApiHostDevice& device);
+// The same, but A3 for a page layout that joins pages of two sizes.
+Paper SheetPaperCode(CApiHostDevice& device);
 
 // What the host makes of the current page's orientation code. It may answer neither kind, so each rule tests for the
 // one that it needs. Without page information the page is portrait.
 OrientationKind PageOrientationKind(CApiHostDevice& device);
 bool IsLandscapePage(CApiHostDevice& device);
+// The orientation of the job as a whole.
+OrientationKind JobOrientationKind(CApiHostDevice& device);
+
+// The copies that the user asked for, from the record that the driver settings name. 1 when that is missing.
+i32 RequestedCopies(CApiHostDevice& device);
 
 // Whether the job asks for collated copies: by its own flag where the driver settings say so, else by the device mode.
 bool IsCollationAsked(CApiHostDevice& device);
+// Whether the printer can make such copies from one.
+bool CanCollateInPrinter(CApiHostDevice& device);
 
 // Whether the job asks the printer to print on both sides, and whether the printer can.
 bool IsDuplexJob(CApiHostDevice& device);
@@ -27,6 +36,10 @@ bool CanPrintDuplex(const MdBase& model, const DriverSettings& driver);
 
 // Whether the job chooses a finishing edge and the model takes one.
 bool UsesFinishEdge(const JobSettings& job, const MdBase& model);
+
+// Whether the finisher is of the newer generation, and whether the job's pages are turned to meet its stapler or punch.
+bool HasNewFinisher(CApiHostDevice& device);
+bool IsTurnedForFinisher(CApiHostDevice& device);
 
 constexpr i32 kDefaultResolution = 600;
 
@@ -40,6 +53,9 @@ i32 PrintResolution(CApiHostDevice& device);
 constexpr i32 EngineResolution(i32 printQuality) {
     return printQuality == 300 || printQuality == 1200 ? printQuality : kDefaultResolution;
 }
+
+// The first release of the ANSI platform, which has neither UTF-8 nor an address table.
+bool IsFirstAnsiPlatform(CApiHostDevice& device);
 
 // The user interface's language: the driver settings' own when they override the host's. English without a host.
 u32 UiLanguageId(CApiHostSettings& settings);

@@ -282,13 +282,16 @@ struct alignas(4) JobSettings {
     bool HasMailbox() const { return Bit(wMailbox, 12); }
     bool HasFaceDownTray() const { return Bit(wMailbox, 13); }
     u32 MailboxNumber() const { return Bits(wMailbox, 0, 11) + 1; }
+    bool HasCarbonCopies() const { return bCarbonCopy != 0; }
     bool WantsTandem() const { return Bit(dwTandemFlags, 0); }
     bool HasJobReserveOff() const { return Bit(dwTandemFlags, 1); }
 
     // Covers, inserts and separators.
     bool HasCover() const { return Bit(dwCover, 0); }
     u32 CoverKind() const { return Bits(dwCover, 1, 3); }
+    bool HasFrontCover() const { return Bit(dwCover, 1); }
     bool HasBackCover() const { return Bit(dwCover, 2); }
+    bool PrintsOnCover() const { return Bit(dwCover, 3); }
     bool HasBookletCoverKind2() const { return Bit(dwCoverVariant, 0); }
     bool HasBookletCoverKind5() const { return Bit(dwCoverVariant, 1); }
     bool HasInserts() const { return Bit(dwInsert, 0); }
@@ -317,8 +320,8 @@ struct alignas(4) JobSettings {
     bool IsRetained() const { return Bit(dwRetention, 30); }
     RetentionMode Retention() const { return static_cast<RetentionMode>(Bits(dwRetention, 0, 29)); }
     bool HasJobProcess() const { return Bit(dwJobProcess, 30); }
-    u32 JobProcessKind() const { return Bits(dwJobProcess, 0, 29); }
     bool GoesToUserBox() const { return IsStored() && Storage() == StorageMode::UserBox; }
+    JobProcess Process() const { return static_cast<JobProcess>(Bits(dwJobProcess, 0, 29)); }
     bool HasSpecificUserBox() const { return wUserBoxKind == 1; }
     bool HasBarcode() const { return Bit(dwBarcode, 0); }
     bool HasBarcodeOnAllPages() const { return Bit(dwBarcode, 1); }
@@ -345,6 +348,10 @@ struct alignas(4) JobSettings {
     bool AsksFourBitsPerPixel() const { return Bit(wColorOptions, 4); }
     bool HasHighGloss() const { return Bit(wColorOptions, 5); }
     bool ResolvesToMono() const { return Bit(wColorOptions, 6); }
+    bool ComesOutMono() const {
+        return Color() == ColorMode::Mono || (Color() == ColorMode::Automatic && ResolvesToMono());
+    }
+    ColorPreset Preset() const { return static_cast<ColorPreset>(wColorPreset); }
     bool HasColorModeVariant() const { return Bit(wColorOptions, 7); }
     bool HasMatchingOff() const { return Bit(dwMatchingFlags, 1); }
     bool OmitsMatchingCommand() const { return Bit(dwMatchingFlags, 2); }

@@ -252,7 +252,11 @@ struct OutputOptionRecord {
     u16 wOutputSubType;
     u8 bCollateStacker;
 
+    bool IsChosen() const { return wOutputType != 0; }
     bool IsOffsetStacker() const { return wOutputType == 4; }
+    bool IsSubTray() const { return wOutputType == 17; }
+    bool IsMailboxSorter() const { return wOutputType == 18; }
+    bool IsBulkStacker() const { return wOutputType == 21; }
     bool IsFoldTray() const { return wOutputType == 34; }
     bool IsBookletTray() const { return wOutputType == 69; }
     bool SortsCopiesItself() const { return bCollateStacker != 0 && IsOneOf(wOutputType, {18, 19, 47}); }

@@ -37,4 +37,11 @@ const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device);
 
 bool HasMediaList(CApiHostDevice& device);
 
+// For a reader to whom a missing record is one with every switch off.
+template <class Record>
+const Record& OrBlank(const Record* record) {
+    static constexpr Record kBlank{};
+    return record ? *record : kBlank;
+}
+
 }  // namespace pcl5e

@@ -9,8 +9,7 @@ namespace pcl5e {
 namespace {
 
 std::string_view ColorModeWord(const JobSettings& job, const MdBase& model) {
-    const bool mono = !model.TakesColorInPjl() || job.Color() == ColorMode::Mono ||
-                      (job.Color() == ColorMode::Automatic && job.ResolvesToMono());
+    const bool mono = !model.TakesColorInPjl() || job.ComesOutMono();
     return mono ? "BLACK_AND_WHITE" : "FULL_COLOR";
 }
 

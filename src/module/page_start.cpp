@@ -109,10 +109,7 @@ std::optional<PageSetup> CPdlPcl5e::DecidePageSetup() {
 }
 
 PclOrientation CPdlPcl5e::DecideOrientation() {
-    CApiHostSettings* settings = m_pHost->GetSettings();
-    const JobSettings* job = JobOf(*m_pHost);
-    const bool finishes = settings && settings->HasNewFinisher() && job && (job->HasStapleOn() || job->HasPunchOn());
-    return finishes ? GetPclOrientationFinishing(*m_pHost) : GetPclOrientation(*m_pHost);
+    return IsTurnedForFinisher(*m_pHost) ? GetPclOrientationFinishing(*m_pHost) : GetPclOrientation(*m_pHost);
 }
 
 // The VERBALINE blocks go to the host at once, and so overtake the escape that the writer still holds open.

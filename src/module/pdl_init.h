@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/device.h"
+#include "host/job_codes.h"
 #include "host/plug_in.h"
 #include "host/print_manager.h"
 #include "host/settings.h"
@@ -17,8 +18,8 @@
 
 namespace pcl5e {
 
-// The language that the job header announces.
-enum class PdlId : i32 { None = 0, Pcl = 2 };
+// The language that the job header announces, as the driver's modules number them. This module's is `Pcl`.
+enum class PdlId : i32 { None = 0, ColorPcl = 1, Pcl = 2, Vpdl = 3, Pdf = 7, Oakt = 9, PclOl = 13 };
 
 // The key of the model switches and of the module's own settings, under HKEY_LOCAL_MACHINE.
 constexpr const char* kSharedFilesKey = "SOFTWARE\\Vantrel Oska\\Shared Files";
@@ -89,6 +90,7 @@ public:
 
     // cmdlang/page_setup.cpp. On a model that cannot print both sides, GetPclDuplexMode clears the job's duplex bits.
     static bool IsLongEdgeFeedPaper(CApiHostDevice& device);
+    static bool ExchangesBindings(CApiHostDevice& device);
     static PclDuplex GetPclDuplexMode(CApiHostDevice& device);
     static u16 GetPclCopies(CApiHostDevice& device);
 
@@ -103,10 +105,100 @@ public:
     // ---- end of ui ----
 
     // ---- pjl: the job headers and their settings lines (pjl/) ----
+    // pjl/job_header.cpp
     void SendPJLJobHeader(CApiHostDevice& device);
+    void SendJobComments(CApiHostDevice& device);
+    void SendJobReference(CApiHostDevice& device);
+    void SendFinishingLines(CApiHostDevice& device);
+    void SendAccessLines(CApiHostDevice& device);
+
+    // pjl/job_header_legacy.cpp
     void SendPJLJobHeaderLegacy(CApiHostDevice& device);
+    static void SendPJL_SETMTANDEM(CApiHostDevice& device);
+    static void SendPJL_SETQTY(CApiHostDevice& device);
+
+    // pjl/job_frame.cpp. The opening is what both headers start with, up to the ready message.
     static void SendUEL(CApiHostDevice& device);
+    void SendJobOpening(CApiHostDevice& device);
+    void SendPJL_JOB(CApiHostDevice& device);
     void SendPJL_EOJ(CApiHostDevice& device);
+    void SendPJL_RDYMSG(CApiHostDevice& device);
+    void SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const;
+    std::optional<std::string> JobBracketName(CApiHostDevice& device);
+    bool IsPcl5() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::ColorPcl; }
+
+    // pjl/basic_lines.cpp
+    static void SendPJL_SETDUPLEX(CApiHostDevice& device);
+    static void SendPJL_SETTIMEOUT(CApiHostDevice& device);
+    void SendImagingLines(CApiHostDevice& device) const;
+    static void SendEcoLines(CApiHostDevice& device);
+
+    // pjl/comment_lines.cpp. The INFO comment first clears from the job what the printer cannot or may not do.
+    static void SendPJL_COMMENTOVRA(CApiHostDevice& device);
+    static void SendPJL_COMMENTINFO(CApiHostDevice& device);
+    static void SendPJL_COMMENTAPP(CApiHostDevice& device);
+    static void SendPJL_COMMENTCARBONCOPY(CApiHostDevice& device);
+
+    // pjl/booklet_lines.cpp
+    void SendPJL_SETKBOOKLET(CApiHostDevice& device);
+
+    // pjl/output_bin_lines.cpp
+    void SendPJL_SETOUTBIN(CApiHostDevice& device);
+    static void SendPJL_SETKROTATEDCOLLATION(CApiHostDevice& device);
+
+    // pjl/finishing_lines.cpp. Those that end in 2 are for the newer generation of finishers.
+    static void SendPJL_SETKFOLD(CApiHostDevice& device);
+    static void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device);
+    void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device);
+    static void SendPJL_SETPUNCHOPTION(CApiHostDevice& device);
+    static void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device);
+
+    // pjl/legacy_finishing_lines.cpp
+    static void SendPJL_SETMSORT(CApiHostDevice& device);
+    static void SendPJL_SETMBOOKLET(CApiHostDevice& device);
+    static void SendPJL_SETMSTAPLER(CApiHostDevice& device);
+    static void SendPJL_SETMHOLEPUNCH(CApiHostDevice& device);
+    static void SendPJL_SETMOUTBIN(CApiHostDevice& device);
+    static void SendPJL_SETFINISHLegacy(CApiHostDevice& device);
+    static void SendPJL_SETOUTBINLegacy(CApiHostDevice& device);
+
+    // pjl/legacy_insert_lines.cpp
+    static void SendPJL_SETMCOVER(CApiHostDevice& device);
+    static void SendPJL_SETMINSERTTRAY(CApiHostDevice& device);
+    static void SendPJL_SETMINPUT(CApiHostDevice& device);
+
+    // pjl/color_lines.cpp. The restriction is written into the host's job settings, for every later reader to see.
+    static void EnforceColorRestriction(CApiHostDevice& device);
+    void SendColorLines(CApiHostDevice& device) const;
+    static void SendPJL_SETKCOLORPRODUCT(CApiHostDevice& device);
+
+    // pjl/system_info_lines.cpp
+    void SendPJL_SYSTEMINFO(CApiHostDevice& device) const;
+
+    // pjl/device_switches.cpp
+    static void SendPJL_SETKFEEDEDGE(CApiHostDevice& device);
+    static void SendPJL_SETKMIXEDBIND(CApiHostDevice& device);
+    static void SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device);
+    static void SendPJL_SETKTRAPPING(CApiHostDevice& device);
+    static void SendPJL_SETKPAGESPERSHEET(CApiHostDevice& device);
+    static void SendPJL_SETKSECURITYWATERMARK(CApiHostDevice& device);
+    static void SendPJL_SETKHALFSPEEDMODE(CApiHostDevice& device);
+    static void SendPJL_SETKBARCODEWIDTHADJMODE(CApiHostDevice& device);
+    static void SendPJL_SETKMANUALDUPLEX(CApiHostDevice& device);
+    static void SendPJL_SETKPRINTGRAYS(CApiHostDevice& device);
+    static void SendPJL_SETKSCREENMODE(CApiHostDevice& device);
+    static void SendPJL_SETKMOIREPREVENTION(CApiHostDevice& device);
+    static void SendPJL_SETKSUPERRESOLUTION(CApiHostDevice& device);
+    static void SendPJL_SETKQUIETMODE(CApiHostDevice& device);
+
+    // pjl/media_lines.cpp. No job uses these.
+    static void SendPJL_SETMEDIATYPE(CApiHostDevice& device);
+    static void SendPJL_SETPAPER(CApiHostDevice& device);
+    static void SendPJL_SETKINTRAYSELECT(CApiHostDevice& device);
+    static void SendPJL_SETCOPIES(CApiHostDevice& device);
+    bool IsReverseOrientation(CApiHostDevice& device) const;
+    static Binding GetDuplexMode(CApiHostDevice& device);
+    static u16 GetCopiesForCollation(CApiHostDevice& device);
     // ---- end of pjl ----
 
     // ---- identity: the job's identity (pjl/) ----
@@ -120,6 +212,7 @@ public:
 
     // pjl/user_name.cpp
     static void SendPJL_SETUSERNAME(CApiHostDevice& device);
+    static std::string PanelUserName(CApiHostDevice& device);
     static void SendPJL_DOMAINNAME(CApiHostDevice& device);
 
     // pjl/job_reference.cpp. The reference id needs m_hIpHelper loaded. Without an address the text is "0.0.0.0".
@@ -177,6 +270,7 @@ private:
 
     // ---- pjl: fields (m_bManualDuplexToggle, m_nStapleOrientation, ...) ----
     OrientationKind m_nStapleOrientation{};  // for which the job header chose the stapler; 0 until it has
+    bool m_bManualDuplexToggle = false;      // the next manual-duplex job is the second half of its document
     // ---- end of pjl ----
 
     // ---- identity: steps and fields ----

@@ -7,7 +7,6 @@
 #include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
 #include "platform/code_pages.h"
-#include "platform/system.h"
 #include "support/numbers.h"
 #include "support/trace.h"
 
@@ -194,12 +193,6 @@ std::string CutToAnsiLength(const std::string& utf8, size_t limit) {
     return rest.empty() ? utf8 : kept;
 }
 
-// The first release of the ANSI platform has no UTF-8.
-bool NeedsSingleByteNames(CApiHostDevice& device) {
-    CApiHostSettings* settings = device.GetSettings();
-    return settings && settings->GetPlatformKind() == PlatformKind::Ansi && platform::GetSystemVersion().minor == 0;
-}
-
 }  // namespace
 
 const std::string& CPDLInit::ModifyJobName(CApiHostDevice& device) {
@@ -265,7 +258,7 @@ std::string CPDLInit::ModifyJobNameUtf8(CApiHostDevice& device) const {
 
 std::string CPDLInit::ConvertJobNameToUtf8(CApiHostDevice& device, std::string_view ansi) {
     std::string name = ToUtf8(MultiByteToWide(ansi, platform::kSystemCodePage));
-    if (!NeedsSingleByteNames(device)) return name;
+    if (!IsFirstAnsiPlatform(device)) return name;
     std::erase_if(name, [](char byte) { return !IsPanelCharacter(byte); });
     return name.empty() ? "No JobName" : name;
 }

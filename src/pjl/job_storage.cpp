@@ -60,7 +60,7 @@ bool CanHoldJobs(const DriverSettings& driver, const MdBase& model) {
 }
 
 // QTY has the printer make collated sets of the whole job; COPIES repeats each page.
-void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSettings& driver, const MdBase& model) {
+void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSettings& driver) {
     const DEVMODEW* devMode = DevModeOf(device);
     if (!devMode) return;
     PjlWriter line(device);
@@ -69,8 +69,7 @@ void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSett
         return;
     }
     if (driver.OmitsCopiesLine()) return;
-    const bool canCollate = driver.HasStorageOrCollationDevice() || driver.HasCopyOption() || model.Collates();
-    if (canCollate && IsCollationAsked(device)) {
+    if (CanCollateInPrinter(device) && IsCollationAsked(device)) {
         line.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);
     } else if (driver.TakesCollationFromJob()) {
         line.Set("COPIES", devMode->dmCopies, PjlEnd::CrLf);
@@ -92,7 +91,7 @@ void CPDLInit::SendPJL_JOBSTORAGE(CApiHostDevice& device) {
         SendPJL_SETUSERNAME(device);
         SendPJL_SETJOBNAME(device);
     }
-    SendCopies(device, *job, *driver, *model);
+    SendCopies(device, *job, *driver);
 }
 
 void CPDLInit::SendHoldLines(CApiHostDevice& device, JobSettings& job, const MdBase& model) const {
@@ -142,7 +141,7 @@ void CPDLInit::SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& j
     const std::vector<u32> bins = SelectedMailboxBins(device);
     PjlWriter line(device);
     line.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
-    // PENDING: SendPJL_SETQTY(device);
+    SendPJL_SETQTY(device);
     if (!bins.empty()) line.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
     for (const u32 bin : bins) line.Set("KVMBBIN", bin, PjlEnd::CrLf);
     SendDate(line);

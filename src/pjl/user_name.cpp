@@ -4,6 +4,7 @@
 #include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
 #include "platform/account.h"
+#include "platform/system.h"
 #include "support/trace.h"
 
 namespace pcl5e {
@@ -12,16 +13,25 @@ namespace {
 constexpr size_t kMaxUserName = 259;
 constexpr size_t kMaxWideUserName = 503;  // bytes of UTF-8
 constexpr size_t kMaxLogonName = 30;
+constexpr const char* kNoUserName = "No UserName";
 
-std::string LogonName(CApiHostDevice& device) {
+// Where the system keeps the name of whoever logged on last.
+struct LogonValue {
+    const char* key;
+    const char* name;
+};
+constexpr LogonValue kNtLogon{"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon", "DefaultUserName"};
+constexpr LogonValue kAnsiLogon{"Network\\Logon", "username"};
+
+std::string LogonName(CApiHostDevice& device, const LogonValue& value) {
     char name[kMaxLogonName + 1] = {};
     u32 size = sizeof name;
-    if (!device.ReadRegistryValue(RegistryRoot::LocalMachine,
-                                  "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon", "DefaultUserName", name,
-                                  &size)) {
-        return {};
-    }
+    if (!device.ReadRegistryValue(RegistryRoot::LocalMachine, value.key, value.name, name, &size)) return {};
     return CutName(TextOf(name), kMaxLogonName);
+}
+
+const char* NameOfUnknownAccount(const MdBase& model) {
+    return model.VariantCode() == ModelVariant::NumbersJobs ? "Unknown" : kNoUserName;
 }
 
 std::string UserName(CApiHostDevice& device) {
@@ -32,12 +42,12 @@ std::string UserName(CApiHostDevice& device) {
         if (driver->szUserName[0] != 0) return CutName(TextOf(driver->szUserName), kMaxUserName);
     }
     const MdBase* model = ModelOf(device);
-    if (model && model->TakesUserNameFromLogon()) return LogonName(device);
+    if (model && model->TakesUserNameFromLogon()) return LogonName(device, kNtLogon);
     if (model && model->TakesUserNameFromAccount()) {
         if (const auto account = platform::UserName()) return CutName(ToUtf8(*account), kMaxUserName);
-        if (model->VariantCode() == ModelVariant::NumbersJobs) return "Unknown";
+        return NameOfUnknownAccount(*model);
     }
-    return "No UserName";
+    return kNoUserName;
 }
 
 void TraceMissingDomain(const platform::QualifiedName& answer) {
@@ -56,6 +66,17 @@ void TraceMissingDomain(const platform::QualifiedName& answer) {
 
 void CPDLInit::SendPJL_SETUSERNAME(CApiHostDevice& device) {
     PjlWriter(device).Quoted("USERNAME", UserName(device));
+}
+
+// Unlike the USERNAME line's, this name is always ANSI, and may be empty.
+std::string CPDLInit::PanelUserName(CApiHostDevice& device) {
+    const std::string_view typed = TextOf(OrBlank(DriverOf(device)).szUserName);
+    if (!typed.empty()) return std::string(typed);
+    const MdBase& model = OrBlank(ModelOf(device));
+    if (model.TakesUserNameFromLogon())
+        return LogonName(device, platform::GetSystemVersion().isNt ? kNtLogon : kAnsiLogon);
+    if (model.TakesUserNameFromAccount()) return platform::UserNameAnsi().value_or(NameOfUnknownAccount(model));
+    return {};
 }
 
 void CPDLInit::SendPJL_DOMAINNAME(CApiHostDevice& device) {

@@ -1,0 +1,96 @@
+// The settings lines that both device families take: duplex, time-out, resolution, colour depth and toner saving.
+#include "host/job_rules.h"
+#include "module/pdl_init.h"
+#include "pjl/pjl_line.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr i32 kTimeoutSeconds = 300;
+constexpr i32 kFineResolution = 1200;
+
+i32 AnnouncedResolution(i32 resolution, bool isPcl5) {
+    if (resolution == kFineResolution && !isPcl5) return resolution;
+    return resolution == 150 || resolution == 300 ? resolution : kDefaultResolution;
+}
+
+// For a model that names no depth mode.
+i32 PlainBitsPerPixel(const MdBase& model, const JobSettings& job, PdlId pdlId) {
+    if (model.TakesFourBitsPerPixel()) return 4;
+    if (!model.IsColorModel()) return job.HasRaisedRasterQuality() && pdlId != PdlId::Pcl ? 2 : 1;
+    if (job.AsksFourBitsPerPixel()) return 4;
+    return IsOneOf(model.ColorClass(), {4, 6}) ? 2 : 1;
+}
+
+i32 BitsPerPixel(const MdBase& model, const JobSettings& job, bool fine, PdlId pdlId) {
+    switch (model.wColorDepthMode) {
+        case 0: return PlainBitsPerPixel(model, job, pdlId);
+        case 1: return fine ? 2 : 4;
+        case 3: return fine ? 2 : 8;
+        case 2:
+        case 4:
+        case 5: return 8;
+        case 6: return !fine && job.HasRaisedRasterQuality() ? 2 : 1;
+        default: return 2;
+    }
+}
+
+bool ConvertsResolution(const MdBase& model, const JobSettings& job, bool fine) {
+    if (fine) return IsOneOf(model.wColorDepthMode, {4, 6});
+    if (model.wColorDepthMode != 3) return model.wColorDepthMode == 2;
+    const bool onlyWhenAsked = model.ModelClass() == 2 && IsOneOf(model.wModelSeries, {81, 82, 83});
+    return job.HasRaisedRasterQuality() && (!onlyWhenAsked || job.dwResolutionConversion != 0);
+}
+
+void SendPJL_SETKECOPRNLEVEL(PjlWriter& pjl, u32 level) {
+    pjl.Switch("ECONOMODE", level != 0);
+    if (level != 0) pjl.Set("KECOPRNLEVEL", level);
+}
+
+void SendPJL_SETKECOPLEVEL(PjlWriter& pjl, u32 level) {
+    if (level != 0) pjl.Set("KECOPLEVEL", level == 2 ? 75 : level == 3 ? 50 : 0);
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_SETDUPLEX(CApiHostDevice& device) {
+    const PclDuplex mode = GetPclDuplexMode(device);
+    PjlWriter pjl(device);
+    pjl.Switch("DUPLEX", mode != PclDuplex::Simplex);
+    if (mode != PclDuplex::Simplex) pjl.Set("BINDING", mode == PclDuplex::LongEdge ? "LONGEDGE" : "SHORTEDGE");
+}
+
+void CPDLInit::SendPJL_SETTIMEOUT(CApiHostDevice& device) {
+    const MdBase& model = OrBlank(ModelOf(device));
+    if (model.OmitsTimeout() || model.VariantCode() == ModelVariant::NoTimeout) return;
+    PjlWriter(device).Set("TIMEOUT", kTimeoutSeconds);
+}
+
+void CPDLInit::SendImagingLines(CApiHostDevice& device) const {
+    PjlWriter pjl(device);
+    const i32 resolution = PrintResolution(device);
+    pjl.Set("RESOLUTION", AnnouncedResolution(resolution, IsPcl5()), PjlEnd::CrLf);
+
+    const MdBase* model = ModelOf(device);
+    if (!model) return;
+    const JobSettings* job = JobOf(device);
+    const bool fine = resolution == kFineResolution;
+    if (job && model->wColorDepthMode != 0) pjl.Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
+    pjl.Set("BITSPERPIXEL", BitsPerPixel(*model, OrBlank(job), fine, m_nPdlId));
+}
+
+void CPDLInit::SendEcoLines(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    const MdBase& model = OrBlank(ModelOf(device));
+    PjlWriter pjl(device);
+    if (model.HasEcoLevels()) {
+        SendPJL_SETKECOPRNLEVEL(pjl, job->EcoLevel());
+    } else if (model.TakesEcoLevelForm()) {
+        SendPJL_SETKECOPLEVEL(pjl, job->EcoLevel());
+    } else {
+        pjl.Switch("ECONOMODE", job->EcoLevel() != 0);
+    }
+}
+
+}  // namespace pcl5e

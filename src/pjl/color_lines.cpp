@@ -1,0 +1,113 @@
+// The colour lines of the current device family: mode, gloss, adjustments and preset.
+#include "host/records.h"
+#include "module/pdl_init.h"
+#include "pjl/pjl_line.h"
+#include "support/numbers.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr int kLevelPlaces = 6;
+
+struct PresetNames {
+    ColorPreset preset;
+    std::string_view newer;
+    std::string_view older;
+};
+constexpr PresetNames kPresets[] = {
+    {ColorPreset::PrinterSettings, "PRNSET", "AUTO1"},
+    {ColorPreset::TextAndGraphics, "DGRAPH", "AUTO2"},
+    {ColorPreset::TextAndPhotos, "DPHOTO", "AUTO3"},
+    {ColorPreset::Vivid, "VIVID", "AUTO4"},
+    {ColorPreset::Publishing, "DTP", "PHOTO"},
+    {ColorPreset::LineArt, "LART", "TEXT"},
+    {ColorPreset::Graphics, "GRAPH", "GRAPH"},
+    {ColorPreset::Custom, "CUSTOM", "AUTO1"},
+    {ColorPreset::SpotColors, "PANTONE", "AUTO1"},
+    {ColorPreset::ChinaRed, "CHINARED", "AUTO1"},
+    {ColorPreset::Pnt, "PNT", "PNT"},
+    {ColorPreset::IccMatch, "ICCMATCH", "ICCMATCH"},
+};
+
+// Empty for a mode that has no word.
+std::string_view ColorModeWord(const JobSettings& job, const DriverSettings& driver) {
+    if (driver.IsMonoOnly() || job.ComesOutMono()) return "MONO";
+    return job.Color() < ColorMode::DualColor ? "COLOR" : "";
+}
+
+void SendPJL_SETKCOLORMODE(PjlWriter& pjl, const JobSettings& job, const DriverSettings& driver) {
+    const bool dual = job.Color() == ColorMode::DualColor;
+    const std::string_view word = dual ? "COLOR" : ColorModeWord(job, driver);
+    if (word.empty()) return;
+    pjl.Set("KCOLORMODE", word);
+    pjl.Switch("KDUALCOLORMODE", dual);
+    if (dual) pjl.Set("KDUALCOLORPLANE", static_cast<i32>(job.dwDualColorPlane));
+}
+
+void SendLevel(PjlWriter& pjl, PjlLiteral name, f32 level) {
+    pjl.Set(name, Fixed(level, kLevelPlaces));
+}
+
+void SendLevelUnlessZero(PjlWriter& pjl, PjlLiteral name, f32 level) {
+    if (level != 0) SendLevel(pjl, name, level);
+}
+
+void SendPJL_SETKHUE(PjlWriter& pjl, const JobSettings& job) {
+    if (job.Hue() == HueMode::Master) {
+        if (job.nHue != 0) pjl.Set("KHUE", job.nHue);
+    } else if (job.Hue() != HueMode::None) {
+        SendLevelUnlessZero(pjl, "KHUER", job.fHueRed);
+        SendLevelUnlessZero(pjl, "KHUEG", job.fHueGreen);
+        SendLevelUnlessZero(pjl, "KHUEB", job.fHueBlue);
+        SendLevelUnlessZero(pjl, "KHUEC", job.fHueCyan);
+        SendLevelUnlessZero(pjl, "KHUEM", job.fHueMagenta);
+        SendLevelUnlessZero(pjl, "KHUEY", job.fHueYellow);
+    }
+}
+
+void SendAdjustments(PjlWriter& pjl, const JobSettings& job) {
+    if (job.ColorAdjust() == ColorAdjustKind::HueLightnessSaturation) {
+        SendPJL_SETKHUE(pjl, job);
+        SendLevelUnlessZero(pjl, "KSATURATION", job.fSaturation);
+        SendLevelUnlessZero(pjl, "KLIGHTNESS", job.fLightness);
+        SendLevelUnlessZero(pjl, "KCONTRAST", job.fContrast);
+    } else if (job.ColorAdjust() == ColorAdjustKind::RgbLevels) {
+        SendLevel(pjl, "KRGBLEVELR", job.fRgbLevelRed);
+        SendLevel(pjl, "KRGBLEVELG", job.fRgbLevelGreen);
+        SendLevel(pjl, "KRGBLEVELB", job.fRgbLevelBlue);
+    }
+}
+
+}  // namespace
+
+void CPDLInit::EnforceColorRestriction(CApiHostDevice& device) {
+    JobSettings* job = JobOf(device);
+    if (!job || !OrBlank(ModelOf(device)).TakesColorInPjl() || job->OverridesColorRestriction()) return;
+    if (job->AsksMono() || OrBlank(DriverOf(device)).IsColorRestricted()) job->ForceMono();
+}
+
+void CPDLInit::SendColorLines(CApiHostDevice& device) const {
+    EnforceColorRestriction(device);
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    PjlWriter pjl(device);
+    if (m_nPdlId == PdlId::None || m_nPdlId == PdlId::ColorPcl) {
+        SendPJL_SETKCOLORMODE(pjl, *job, OrBlank(DriverOf(device)));
+    }
+    pjl.Set("KGLOSS", job->HasHighGloss() ? "HIGH" : "LOW");
+    // A job that may not print in colour is monochrome by now.
+    if (job->HasColorAdjust() && job->Color() != ColorMode::Mono) SendAdjustments(pjl, *job);
+}
+
+void CPDLInit::SendPJL_SETKCOLORPRODUCT(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    const MdBase* model = ModelOf(device);
+    if (!job || !model) return;
+    const bool newer =
+        model->HasNewColorProductNames() && (job->Preset() != ColorPreset::ChinaRed || job->bChinaRedAllowed != 0);
+    for (const PresetNames& names : kPresets) {
+        if (names.preset == job->Preset()) PjlWriter(device).Set("KCOLORPRODUCT", newer ? names.newer : names.older);
+    }
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,98 @@
+// The job header of the older device family, whose models each list the option lines that they know, and the
+// header's lines about the job as a whole.
+#include "host/job_rules.h"
+#include "module/pdl_init.h"
+#include "pjl/name_text.h"
+#include "pjl/pjl_line.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr size_t kMaxNameBytes = 16;
+
+std::string_view JobProcessWord(const JobSettings& job) {
+    if (!job.HasJobProcess()) return "OFF";
+    switch (job.Process()) {
+        case JobProcess::QuickPrint: return "QUICKPRT";
+        case JobProcess::SharedData: return "SHAREDDATA";
+        case JobProcess::PrivateData: return "PRIVATEDATA";
+        case JobProcess::FormGallery: return "FORMGALLERY";
+    }
+    return "OFF";
+}
+
+std::string ShortJobName(CApiHostDevice& device, const JobSettings& job) {
+    if (job.HasCustomJobName()) return CutName(job.CustomJobName(), kMaxNameBytes);
+    return CutName(ToAnsi(CutName(TextAt(device.GetDocumentName()), kMaxNameBytes)), kMaxNameBytes);
+}
+
+void SendPJL_SETMUSERJOBNAME(CApiHostDevice& device, const JobSettings& job) {
+    const std::string_view user = TextOf(OrBlank(DriverOf(device)).szUserName);
+    PjlWriter pjl(device);
+    pjl.Quoted("USERNAME", user.empty() ? "No UserName" : CutName(user, kMaxNameBytes));
+    pjl.Quoted("JOBNAME", ShortJobName(device, job));
+}
+
+void SendPJL_SETMJOBPROCESS(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    PjlWriter pjl(device);
+    pjl.Set("MJOBPROCESS", JobProcessWord(*job));
+    SendPJL_SETMUSERJOBNAME(device, *job);
+    if (job->HasJobProcess() && job->Process() == JobProcess::PrivateData) {
+        pjl.Set("MBOX", TextOf(job->szBoxName), PjlEnd::CrLf);
+    }
+}
+
+void SendPJL_SETRET(CApiHostDevice& device) {
+    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Switch("RET", job->bRetentionOn != 0);
+}
+
+void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
+    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Switch("MJOBRESERVE", !job->HasJobReserveOff());
+}
+
+}  // namespace
+
+void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
+    const LegacyOptionTable& options = OrBlank(LegacyOptionsOf(device));
+    SendJobOpening(device);
+    if (options.Has(LegacyOption::PageProtect)) PjlWriter(device).Set("PAGEPROTECT", "AUTO");
+    SendImagingLines(device);
+    SendEcoLines(device);
+    SendPJL_SETZVPM2(device);
+
+    if (options.Has(LegacyOption::Sort)) SendPJL_SETMSORT(device);
+    if (options.Has(LegacyOption::Booklet)) SendPJL_SETMBOOKLET(device);
+    if (options.Has(LegacyOption::Stapler)) SendPJL_SETMSTAPLER(device);
+    if (options.Has(LegacyOption::HolePunch)) SendPJL_SETMHOLEPUNCH(device);
+    if (options.Has(LegacyOption::Cover)) SendPJL_SETMCOVER(device);
+    if (options.Has(LegacyOption::InsertTray)) SendPJL_SETMINSERTTRAY(device);
+    if (options.Has(LegacyOption::Input)) SendPJL_SETMINPUT(device);
+    if (options.Has(LegacyOption::JobManagerCode)) SendPJL_SETMJOBMANAGERCODE(device);
+    if (options.Has(LegacyOption::MOutBin)) SendPJL_SETMOUTBIN(device);
+    if (options.Has(LegacyOption::Tandem)) SendPJL_SETMTANDEM(device);
+    if (options.Has(LegacyOption::JobProcess)) SendPJL_SETMJOBPROCESS(device);
+    if (options.Has(LegacyOption::Finish)) SendPJL_SETFINISHLegacy(device);
+    if (options.Has(LegacyOption::Quantity)) SendPJL_SETQTY(device);
+    if (options.Has(LegacyOption::OutBin)) SendPJL_SETOUTBINLegacy(device);
+    if (options.Has(LegacyOption::Ret)) SendPJL_SETRET(device);
+    if (options.Has(LegacyOption::JobReserve)) SendPJL_SETMJOBRESERVE(device);
+    SendPJL_ENTERLANGUAGE(device);
+}
+
+void CPDLInit::SendPJL_SETMTANDEM(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    const DriverSettings* driver = DriverOf(device);
+    if (job && driver) PjlWriter(device).Switch("MTANDEM", job->WantsTandem() && driver->HasTandem());
+}
+
+void CPDLInit::SendPJL_SETQTY(CApiHostDevice& device) {
+    const DEVMODEW* devMode = DevModeOf(device);
+    if (!devMode) return;
+    const bool printerCopies = OrBlank(DriverOf(device)).HasCopyDevice() &&
+                               (OrBlank(JobOf(device)).CollatesInPrinter() || devMode->AsksCollation());
+    PjlWriter(device).Set("QTY", printerCopies ? devMode->dmCopies : 1, PjlEnd::CrLf);
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,72 @@
+// Covers, inserted sheets and separators on the older device family.
+#include <optional>
+
+#include "host/records.h"
+#include "module/pdl_init.h"
+#include "pjl/pjl_line.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr PjlLiteral kSheetVariables[kInsertSheetCount] = {"MSHEET1", "MSHEET2", "MSHEET3", "MSHEET4", "MSHEET5",
+                                                           "MSHEET6", "MSHEET7", "MSHEET8", "MSHEET9", "MSHEET10"};
+
+struct Tray {
+    u16 binId;
+    u32 number;
+    u32 shiftedNumber;  // where the second and third cassette count one higher
+};
+constexpr Tray kTrays[] = {{14, 1, 1}, {3, 2, 3}, {2, 3, 4}, {257, 4, 4}, {11, 5, 5}, {261, 6, 6}, {267, 6, 6}};
+
+std::optional<u32> TrayNumber(const InputBinRecord& bin, const MdBase& model) {
+    const bool shifted = model.ModelClass() == 2 && model.SeriesBits() == 4 && !model.HasInsertTrayMapping();
+    for (const Tray& tray : kTrays) {
+        if (tray.binId == bin.wBinId) return shifted ? tray.shiftedNumber : tray.number;
+    }
+    return std::nullopt;
+}
+
+u32 CoverNumber(const JobSettings& job) {
+    if (!job.HasCover()) return 0;
+    if (job.HasFrontCover()) {
+        if (job.IsBooklet()) return job.HasBookletCoverKind5() ? 5 : job.HasBookletCoverKind2() ? 2 : 1;
+        return job.PrintsOnCover() ? 2 : 1;
+    }
+    if (job.HasBackCover()) return job.PrintsOnCover() ? 4 : 3;
+    return 0;
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_SETMCOVER(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    PjlWriter pjl(device);
+    pjl.Set("MCOVER", CoverNumber(*job));
+    if (job->HasCover()) pjl.Set("MCOVERTRAY", job->wCoverTray, PjlEnd::CrLf);
+}
+
+void CPDLInit::SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
+    const JobSettings& job = OrBlank(JobOf(device));
+    const InputBinRecord* bin = job.HasInserts() ? InputBinAt(device, job.wInsertBin) : nullptr;
+    if (!bin) return;
+    PjlWriter pjl(device);
+    pjl.Set("MINSERTTRAY", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(0));
+    pjl.Set("MINSERTTYPE", job.InsertsAtPages() ? "PAGES" : "INTER");
+    for (size_t i = 0; i < kInsertSheetCount; ++i) pjl.Set(kSheetVariables[i], job.InsertSheet(i), PjlEnd::CrLf);
+}
+
+void CPDLInit::SendPJL_SETMINPUT(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (!job) return;
+    PjlWriter pjl(device);
+    if (!job->HasSeparators()) {
+        pjl.Set("MINPUT", 0);
+    } else if (const InputBinRecord* bin = InputBinAt(device, job->wLegacyInputBin)) {
+        pjl.Set("MINPUT", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(1));
+        pjl.Switch("MINSERTCOPY", job->CopiesOntoSeparators());
+        pjl.Set("MSEPARATIONTRAY", 0);
+    }
+}
+
+}  // namespace pcl5e
