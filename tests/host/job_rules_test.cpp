@@ -1,0 +1,63 @@
+// The rules that the writers share, and their answers when the host lacks what they ask for.
+#include "host/job_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "standin/device.h"
+
+namespace pcl5e::test {
+namespace {
+
+struct JobRules : testing::Test {
+    standin::Device host;
+    standin::Settings& settings = host.settings;
+};
+
+TEST_F(JobRules, ScaledJobPrintsOnTheListedPaper) {
+    settings.devMode.dmPaperSize = 5;
+    const std::pair<u32, Paper> cases[] = {
+        {100U << 7 | 100U << 19 | 0x7F, Paper::Legal},
+        {1U << 31, Paper::Legal},
+        {99U << 7 | 100U << 19, Paper::A4},
+        {100U << 7 | 2148U << 19, Paper::A4},
+    };
+    for (const auto& [zoom, paper] : cases) {
+        settings.job.dwZoom = zoom;
+        EXPECT_EQ(JobPaperCode(host), paper) << zoom;
+    }
+    settings.job.wPaperIndex = settings.papers.size();
+    EXPECT_EQ(JobPaperCode(host), Paper::Custom);
+}
+
+TEST_F(JobRules, GuidePageHeedsTheLanguageOverrideOnlyWhenItIsExactly1) {
+    settings.languageId = 0x0407;
+    settings.driver.dwLanguage = 0x0411;
+    for (const u8 override : {0, 1, 2}) {
+        settings.driver.bLanguageOverride = override;
+        EXPECT_EQ(UiLanguage(host), override == 0 ? Language::German : Language::Japanese);
+        EXPECT_EQ(GuidePageLanguage(host), override == 1 ? Language::Japanese : Language::German);
+    }
+}
+
+TEST_F(JobRules, PrinterDataIsReadWholeFromItsOwnStore) {
+    settings.printerData["Value"].assign(70000, 7);
+    settings.printerDataAlt["Value"] = {1, 2, 0, 0};
+    EXPECT_EQ(ReadPrinterData(host, "Value"), settings.printerData["Value"]);
+    EXPECT_EQ(ReadPrinterNumber(host, "Value"), std::nullopt);
+    EXPECT_EQ(ReadPrinterNumber(host, "Value", DataStore::Alternate), 0x0201U);
+    EXPECT_TRUE(ReadPrinterData(host, "Other").empty());
+}
+
+TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
+    host.hasSettings = false;
+    host.pageInfo.dwPageFlags = 2 << 4;
+    EXPECT_EQ(PaperAt(host, 0), nullptr);
+    EXPECT_EQ(JobPaperCode(host), Paper::Custom);
+    EXPECT_FALSE(IsLandscapePage(host) || IsCollationAsked(host) || IsDuplexJob(host));
+    EXPECT_EQ(PrintResolution(host), 600);
+    EXPECT_EQ(UiLanguage(host), Language::English);
+    EXPECT_EQ(HostString(host, 500), u"");
+}
+
+}  // namespace
+}  // namespace pcl5e::test
