@@ -1,0 +1,130 @@
+// The page comments, the totals and the print manager's comments.
+#include "module/accounting.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/harness/test_job.h"
+
+namespace pcl5e::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+std::string PrintPages(TestJob& job, int pages) {
+    job.StartDoc();
+    for (int page = 0; page < pages; ++page) {
+        job.StartPage();
+        job.EndPage();
+    }
+    job.EndDoc();
+    return job.TakeReadable();
+}
+
+struct PrintManagerJob : TestJob {
+    PrintManagerJob() { settings.driver.bPrintManager = settings.driver.bPrintManagerLogin = 1; }
+
+    std::string Comments() {
+        SendAccountingComments(host);
+        return TakeReadable();
+    }
+};
+
+TEST(PageAccounting, CommentsEachSheetAndTotalsThemTimesTheCopies) {
+    const std::string sheet = "!R! CMNT PaperSize=A4; EXIT;!R! CMNT Page=0,3; EXIT;<FORMFEED>";
+    for (const bool copiesFromDevMode : {false, true}) {
+        TestJob job;
+        job.settings.driver.dwJobOptions = copiesFromDevMode ? 1U << 6 | 2U << 8 : 0;
+        job.settings.model.dwModelFlags4 = copiesFromDevMode ? 0 : 1U << 22;
+        job.settings.devMode.dmCopies = 3;
+        job.settings.job.wCopies = 5;
+        EXPECT_THAT(PrintPages(job, 2), HasSubstr(sheet + sheet + "!R! CMNT Color=0, Mono=" +
+                                                  (copiesFromDevMode ? "6" : "10") + "; EXIT;<ESC>%-12345X"));
+    }
+}
+
+TEST(PageAccounting, SendsNoPaperNameThatWouldEndItsCommentAfterNarrowing) {
+    TestJob job;
+    job.settings.model.dwModelFlags4 = 1U << 22;
+    job.settings.strings[job.settings.papers[0].wPaperNameId] = u"A4\u013B RES";
+    EXPECT_THAT(PrintPages(job, 1), HasSubstr("!R! CMNT PaperSize=; EXIT;"));
+}
+
+TEST(PageAccounting, IsOffWithoutVerbalineThoughTheSheetsMayBeCountedForTheHost) {
+    TestJob job;
+    job.settings.model.dwModelFlags4 = 1U << 22;
+    job.settings.model.dwModelFlags6 = 1U << 6 | 1;
+    job.settings.driver.bReportPageCount = 1;
+    job.settings.job.wCopies = 2;
+    EXPECT_THAT(PrintPages(job, 3), Not(HasSubstr("!R!")));
+    EXPECT_EQ(job.host.reportedPages, 6U);
+
+    job.settings.job.bCarbonCopy = 1;
+    job.settings.job.wCarbonCopies = 4;
+    job.settings.job.CarbonCopyEntries[0].dwCopies = 1;
+    job.settings.job.CarbonCopyEntries[15].dwCopies = 5;
+    PrintPages(job, 1);
+    EXPECT_EQ(job.host.reportedPages, 4U * 10);
+}
+
+TEST(PrintManagerComments, DescribeAPlainJobEvenWithoutAPage) {
+    PrintManagerJob job;
+    EXPECT_EQ(PrintPages(job, 0),
+              "!R! CMNT Vnpm=:; EXIT;\n!R! CMNT Colormode=BLACK_AND_WHITE; EXIT;!R! CMNT Duplex=SIMPLEX; EXIT;"
+              "!R! CMNT Staple=OFF; EXIT;!R! CMNT Punch=OFF; EXIT;!R! CMNT Booklet=OFF; EXIT;");
+    job.settings.driver.bPrintManagerLogin = 0;
+    EXPECT_EQ(PrintPages(job, 0), "");
+}
+
+TEST(PrintManagerComments, NameEachSetting) {
+    using J = JobSettings;
+    const struct {
+        u16 J::*field;
+        u16 value;
+        const char* comment;
+    } cases[] = {
+        {&J::wColorMode, 0, "Colormode=FULL_COLOR"},
+        {&J::wColorMode, 2, "Colormode=BLACK_AND_WHITE"},
+        {&J::wColorMode, 3, "Colormode=BLACK_AND_WHITE"},
+        {&J::wColorMode, 5, "Colormode=FULL_COLOR"},
+        {&J::wDuplex, 1, "Duplex=DUPLEX; EXIT;!R! CMNT Binding=LEFT_RIGHT"},
+        {&J::wBinding, 3, "Duplex=DUPLEX; EXIT;!R! CMNT Binding=TOP"},
+        {&J::wStaple, 0x102, "Staple=OFF"},
+        {&J::wStaple, 0x201, "Staple=BOOKLET"},
+        {&J::wStaple, 0x202, "Staple=UPPER_LEFT"},
+        {&J::wStaple, 0x204, "Staple=UPPER_RIGHT"},
+        {&J::wStaple, 0x207, "Staple=BOOKLET"},
+        {&J::wStaple, 0x208, "Staple=LOWER_LEFT"},
+        {&J::wStaple, 0x209, "Staple=LOWER_RIGHT"},
+        {&J::wStaple, 0x20A, "Staple=OFF"},
+        {&J::wPunch, 0x4002, "Punch=OFF"},
+        {&J::wPunch, 0x8002, "Punch=TWO"},
+        {&J::wPunch, 0xC003, "Punch=THREE"},
+        {&J::wPunch, 0x8004, "Punch=FOUR"},
+        {&J::wBooklet, 0x0001, "Booklet=LEFT_EDGE"},
+        {&J::wBooklet, 0x8009, "Booklet=RIGHT_EDGE"},
+        {&J::wBooklet, 0x4001, "Booklet=OFF"},
+    };
+    for (const auto& c : cases) {
+        PrintManagerJob job;
+        job.settings.model.dwModelInfo = 4U << 26;
+        job.settings.job.wColorOptions = 1U << 6;
+        job.settings.job.wDuplex = 0b10;
+        job.settings.job.*c.field = c.value;
+        EXPECT_THAT(job.Comments(), HasSubstr(std::string("!R! CMNT ") + c.comment + "; EXIT;"));
+    }
+}
+
+TEST(PrintManagerComments, LoseAHostileOrOverlongTextButNeverTheirCloser) {
+    PrintManagerJob job;
+    StoreText(job.settings.driver.wszVnpmInfo1, u"a\u010Ab");
+    StoreText(job.settings.driver.wszVnpmInfo2, u"server");
+    EXPECT_THAT(job.Comments(), StartsWith("!R! CMNT Vnpm=:server; EXIT;\n"));
+
+    std::ranges::fill(job.settings.driver.wszVnpmInfo1, u'x');
+    EXPECT_THAT(job.Comments(), StartsWith("!R! CMNT Vnpm=" + std::string(259 - 14 - 8, 'x') + "; EXIT;\n"));
+}
+
+}  // namespace
+}  // namespace pcl5e::test
