@@ -212,7 +212,7 @@ const HostObject::Operation* Settings::Table() {
         Bind<&Self::LookUpKeyword>(59),
         Bind(68, [](Self& s) { return s.missing.driver ? nullptr : &s.driver; }),
         Bind(71, [](Self& s, Size* area, u32 orientationCode, uptr) { *area = s.PrintableArea(orientationCode); }),
-        Bind(74, [](Self&, u32 code) { return code == 2 ? OrientationKind::Landscape : OrientationKind::Portrait; }),
+        Bind(74, [](Self& s, u32 code) { return code == 0 ? s.jobOrientation : static_cast<OrientationKind>(code); }),
         Bind(76, [](Self& s) { return s.missing.job ? nullptr : &s.job; }),
         Bind(77, [](Self& s) -> const MdBase* { return s.missing.model ? nullptr : &s.model; }),
         Bind<&Self::CurrentPaper>(78),

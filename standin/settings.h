@@ -56,6 +56,7 @@ public:
     std::map<u8, u32> pdlIds;
     bool newFinisher = false;
 
+    OrientationKind jobOrientation = OrientationKind::Portrait;  // what orientation code 0 stands for
     PlatformKind platformKind = PlatformKind::Nt;
     u16 languageId = 0x0409;
     std::u16string languageText = u"EN";

@@ -255,6 +255,29 @@ TEST_F(Orientation, OneSeriesHasItsUpperLeftStaplerOnTheOtherSide) {
     EXPECT_EQ(Both(), "03");
 }
 
+TEST_F(Orientation, UpperRightStapleMeetsTheStaplerThatTheJobHeaderChose) {
+    Choose(Staple4);
+    SetOutput(16);
+    // A landscape page, with the edge position 0 and then 2.
+    const auto landscape = [this] {
+        job.wFinishEdge = 0;
+        const char first = Both()[1];
+        job.wFinishEdge = 2 << 10;
+        return std::string{first, Both()[1]};
+    };
+    EXPECT_EQ(landscape(), "31") << "before any header";
+    init.SendPJL_SETSTAPLEOPTION2(host);
+    EXPECT_EQ(landscape(), "33");
+    settings.jobOrientation = OrientationKind::Landscape;
+    init.SendPJL_SETSTAPLEOPTION2(host);
+    EXPECT_EQ(landscape(), "11");
+}
+
+TEST_F(Orientation, PageOfNeitherKindCountsAsLandscape) {
+    host.pageInfo.dwPageFlags = 3 << 4;
+    EXPECT_EQ(Answer(), '1');
+}
+
 TEST_F(Orientation, OlderFinisherReachesTheUpperRightOfLongEdgeFedPaperOnlyReversed) {
     job.wStaple = Mask(9) | 4;
     EXPECT_EQ(Both(), "21");
