@@ -91,6 +91,9 @@ constexpr bool IsLongEdge(FinishEdge edge) {
 // The orientation of the pages for which the finishing edge was chosen.
 enum class EdgePosition : u32 { Portrait = 1, Landscape = 2 };
 
+// How much the dots of a hatch or a bitmap brush are enlarged. Any other value counts as coarse.
+enum class PatternCell : u32 { Coarse = 1, Medium = 2, Fine = 3 };
+
 // A setting that may also be left to the printer, as any other value is.
 enum class Switch : u16 { Off = 0, On = 1 };
 

@@ -211,7 +211,7 @@ struct alignas(4) JobSettings {
     bool HasOnePagePerSheet() const { return wPagesPerSheet <= 1; }
     bool IsNup() const { return !HasOnePagePerSheet() && !IsNupStyleBooklet(); }
     bool HasAlternateNupLayout() const { return Bit(dwNupLayout, 3); }
-    u32 PatternCellCode() const { return Bits(wPatternCell, 11, 13); }
+    PatternCell GetPatternCell() const { return static_cast<PatternCell>(Bits(wPatternCell, 11, 13)); }
 
     // Paper.
     CustomSize CustomPaper() const {

@@ -30,6 +30,8 @@ struct PathRecord {
     bool IsArc() const { return (flags & kArc) != 0; }
     bool IsChord() const { return (flags & kChord) != 0; }
     bool IsEllipse() const { return (flags & kEllipse) != 0; }
+    // Ellipse or pie, unless the record claims to be a circle as well.
+    bool IsWedge() const { return IsEllipse() && !IsCircle(); }
     bool IsScanLineRect() const { return StartsFigure() && count == 4; }
 
     // The points lie right behind the record, and the next record right behind them.

@@ -81,7 +81,7 @@ u32 CPdlPcl5e::EmitStartPage(u32 dwHostArg, PageEntry entry) {
     }
     if (flipChanged) last.flip = page.flip;
 
-    // PENDING: empty the path cache
+    ForgetPath();
     m_pPrinter->SetSourceTransparency(Transparency::Opaque);
     return 0;
 }

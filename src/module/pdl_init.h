@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/brush.h"
 #include "host/device.h"
 #include "host/job_codes.h"
 #include "host/plug_in.h"
@@ -251,8 +252,10 @@ public:
     bool CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 monoPages);
     // ---- end of identity ----
 
-    // ---- vector: drawing/ ----
-    // ---- end of vector ----
+    // drawing/brushes.cpp
+    static i32 GetPatternScale(CApiHostDevice& device);
+    // Whether one of the printer's own hatches may stand for the brush.
+    static bool IsSimpleRopPair(CApiHostBrush* brush, u32 foreMix, u32 backMix);
 
 protected:
     CApiHostDevice* m_pHost = nullptr;

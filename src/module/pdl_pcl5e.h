@@ -2,16 +2,23 @@
 // This header is a table of contents, grouped by the file that defines each member.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "host/api_pdl.h"
+#include "host/drawing_params.h"
 #include "module/pdl_init.h"
 
 namespace pcl5e {
 
 class CPcl5ePrinter;
+struct FillRecord;
 struct PageSetup;
+
+// What the current fill is made of. Black holds until the first brush is selected.
+enum class FillKind : u8 { Black, Shade, Pattern, CrossHatch };
 
 class CPdlPcl5e final : public CApiPDL, public CPDLInit {
 public:
@@ -98,10 +105,60 @@ private:
     // ---- raster: members and fields ----
     // ---- end of raster ----
 
-    // ---- vector: members and fields (m_nFillKind, m_nFillValue, m_nLineTypeNo, m_PathCache, ...) ----
-    u16 m_nNextPatternId = 101;  // PENDING: EmitStartDoc sets it to the first user pattern id
-    // PENDING: EmitStartPage empties the path cache
-    // ---- end of vector ----
+    // drawing/brushes.cpp and drawing/bitmap_pattern.cpp. A brush that cannot be realised leaves the current fill.
+    void SelectBrush(CApiHostBrush* brush, bool useDeviceHatch = false);
+    void SelectPenBrush(CApiHostPen* pen);
+    bool RealizeBrush(CApiHostBrush& brush, FillRecord& fill, bool useDeviceHatch);
+    FillRecord RealizeColor(ColorRef color) const;
+    u8 AdjustGrayLevel(u8 level) const;
+    void DownloadBrushPattern(CApiHostBrush* brush, const FillRecord& fill);
+    void SendGrayPattern(u8 gray, u16 dpi);
+    void SendDIBPattern(CApiHostBrush& brush, const BITMAPINFOHEADER& bitmap, u16 dpi);
+
+    FillKind m_nFillKind = FillKind::Black;
+    u16 m_nFillValue = 0;                        // a percentage, a logical pattern id or the host's hatch index
+    u16 m_nNextPatternId = kFirstUserPatternId;  // the one last given to a bitmap brush
+
+    // drawing/paint.cpp
+    PatternType FillPatternType() const;
+    void SetPendingPattern();
+    void SelectPatternType();
+    void SetFillTypeGL2(FillOptions options);
+    void SetScreenedVectorsGL2();
+    void SetRop3(u32 rop4);
+    void SetMixRop(u32 mix);
+    void SetMixGL2(u32 mix);
+    void SetMaskRopPass1(u32 rop4);
+    void SetMaskRopPass2(u32 rop4);
+
+    // drawing/rect_fills.cpp. The rectangles include all four edges; SetPendingPattern comes first.
+    void FillRectClipped(const Rect& rect, CApiHostClip* clip);
+    void FillRectPcl(const Rect& rect, PatternType type);
+    void FillScanLineRects(CApiHostPath& scanLines, CApiHostClip* clip);
+
+    // drawing/paths.cpp and drawing/gl_paths.cpp
+    void PaintPathGL2(CApiHostPath& path, bool hasBrush, u32 mix, FillOptions options);
+    void SendPathGL2(const PathRecord& first);
+    bool SendFillPathGL2(const PathRecord& first, bool hasBrush);  // true when the polygon buffer holds the path
+    bool IsSamePathAsLast(const PathRecord& first) const;
+    void RememberPath(const PathRecord& first);
+    void ForgetPath() { m_PathCache.isSet = false; }
+
+    // The path of a single record that the printer's polygon buffer holds, so that it need not be sent again.
+    struct {
+        bool isSet = false;
+        u32 flags = 0;
+        u32 count = 0;
+        std::array<Point, 256> points;
+    } m_PathCache;
+
+    // drawing/gl_lines.cpp
+    void SetLineAttributes(PenStyle style, f32 miterLimit);
+    void SetPenWidth(u32 dots);
+    void SetLineType(CApiHostPen& pen);
+    void SendPolylineClipped(std::span<const Point> points, CApiHostClip* clip);
+
+    u8 m_nLineTypeNo = 0;  // the dash pattern last defined
 
     // ---- text: members and fields ----
     // ---- end of text ----
