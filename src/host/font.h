@@ -92,6 +92,10 @@ struct FontInfo {
     bool IsShiftJis() const { return bCharSet == CharSet::ShiftJis; }
     bool IsFixedPitch() const { return bSpacingCode == kFixedPitch; }
 
+    u16 CellHeight() const { return static_cast<u16>(dwCellHeight); }
+    u16 CellWidth() const { return static_cast<u16>(dwCellWidth); }
+    i32 EscapementDegrees() const { return nEscapement / 10; }
+
     // A missing name reads as empty.
     std::u16string_view FaceName() const { return TextAt(pwszFaceName); }
     std::u16string_view FamilyName() const { return TextAt(pwszFamilyName); }

@@ -205,6 +205,7 @@ struct alignas(4) JobSettings {
     // The host places the page on its sheet, so drawing may lie beyond the page's edges.
     bool UsesPageLayout() const { return Bit(dwJobFlags, 28); }
     bool ClampsClipOrigin() const { return Bit(wClipFlags, 0); }
+    bool ClipsText() const { return UsesPageLayout() || ClampsClipOrigin(); }
     bool ClampsTextOrigin() const { return dTextClampX != 0; }
     bool ForcesPortrait() const { return bForcePortrait != 0; }
     bool IsScaled() const { return !Bit(dwZoom, 31) && (Bits(dwZoom, 7, 18) != 100 || Bits(dwZoom, 19, 30) != 100); }

@@ -32,6 +32,8 @@ struct TextOutParams {
     u32 dwMix;
     const u16* pwGlyphIds;
 
+    // For a run that is known to have a font with a description.
+    FontInfo& Font() const { return *pFont->GetFontInfo(); }
     bool IsMasked() const { return dwRop == kMaskedTextRop; }
 
     // Each is empty when the host gives no array or no positive count.

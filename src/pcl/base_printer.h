@@ -21,6 +21,12 @@ struct GlyphCodeBytes {
     size_t count = 0;
 
     std::string_view View() const { return {bytes.data(), count}; }
+    // The character code that the printer makes of them.
+    std::optional<u32> AsNumber() const {
+        if (count == 0) return std::nullopt;
+        const u32 first = static_cast<u8>(bytes[0]);
+        return count == 1 ? first : first << 8 | static_cast<u8>(bytes[1]);
+    }
 };
 
 class CBasePrinter {
@@ -46,6 +52,8 @@ public:
     // False when no font is being downloaded.
     bool AddDownloadedBytes(u32 count);
     size_t CountGlyphsToDownload(const FontInfo& font, std::span<const u16> codes);
+    // Only looks: it adds no entry and counts as no use.
+    bool HoldsGlyphs(const FontInfo& font, std::span<const u16> codes);
     void ClearFontCache(bool deleteInPrinter);
 
     // font_codes.cpp

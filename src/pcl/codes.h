@@ -39,6 +39,8 @@ enum class GLTransparency : u8 { Opaque = 0, Transparent = 1 };
 // The line type that stands for an unbroken line; 1 to 8 are dash patterns.
 constexpr u8 kSolidLineType = 9;
 
+constexpr char kDefaultLabelTerminator = '\x03';
+
 constexpr f64 kPlotterUnitsPerInch = 1016.0;
 
 }  // namespace pcl5e

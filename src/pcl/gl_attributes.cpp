@@ -13,12 +13,6 @@ bool UpdateToSetValue(i32& slot, i32 value) {
     return Update(slot, value) && value != kUnset;
 }
 
-// Takes every answer as an argument, so that every slot is updated.
-template <class... Answers>
-bool AnyOf(Answers... answers) {
-    return (answers || ...);
-}
-
 }  // namespace
 
 void CPcl5ePrinter::GLInitialize() {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "host/raster_ops.h"
 #include "pcl/base_printer.h"
@@ -22,6 +23,22 @@ struct PageComments {
     u32 copies = 1;
     std::string_view paperName;
 };
+
+// The characteristics by which a font is asked for.
+struct FontSelection {
+    u16 points = 0;
+    u16 symbolSet = 0;  // number x 32 + letter - 64
+    u16 style = 0;
+    i16 weight = 0;
+};
+
+struct MissingGlyph {
+    u16 code;
+    size_t index;  // of its first use in the run
+};
+
+// A glyph that is downloaded under this code has none: it is only a part of others.
+constexpr u16 kUncodedCharacter = 65535;
 
 class CPcl5ePrinter final : public CBasePrinter {
 public:
@@ -65,6 +82,31 @@ public:
     void SetTextParsingMethod(const FontInfo& font);
     void SetTextPath(TextPath path);
     void SelectSymbolSet(u16 value);
+
+    // font_selection.cpp. For soft fonts too. False when the font was selected already.
+    bool SelectDeviceFont(const FontInfo& font, const FontSelection& selection);
+
+    // text_output.cpp. A position for each code; the caller has moved the cursor to the first.
+    void OutputTextAt(std::span<const u16> codes, std::span<const Point> positions);
+    // These two are for command text, and hold nothing back.
+    void OutputText(std::span<const u16> codes);
+    void OutputWideText(std::span<const u16> codes);
+
+    // soft_fonts.cpp. The mark tells the cache whether the font is bound to its size.
+    static void SetFontScalingMode(FontInfo& font, bool bitmap);
+    // Whether the printer has the font's header.
+    bool QueryFont(const FontInfo& font);
+    void ReserveFontMemory(u64 bytes) { MakeRoom(bytes); }
+    // Each once, in order of first use. A font that is out of codes starts anew, so ask this before QueryFont.
+    std::vector<MissingGlyph> GetMissingGlyphsWithIndex(const FontInfo& font, std::span<const u16> codes);
+    // False, with nothing written, when the printer has the header.
+    bool BeginFontDownload(const FontInfo& font, u32 headerSize);
+    void SendFontData(std::span<const u8> bytes);
+    void EndFontDownload();
+    void SelectSoftFont(const FontInfo& font);
+    bool IsGlyphDownloaded(u16 character) const { return m_pDownloadFont && m_pDownloadFont->HasGlyph(character); }
+    void DownloadGlyph(u16 character, std::span<const u8> block, bool continuation = false);
+    void EndGlyphDownload() { EndFontDownload(); }
 
     // pcl_commands.cpp: raster
     void SetRasterResolution(u16 dpi);
@@ -197,6 +239,26 @@ private:
     void PutWhiteDot(std::string_view startRaster);
     void EjectSheet(const std::optional<PageComments>& comments);
 
+    // font_selection.cpp
+    void PutFontCharacteristics(const FontInfo& font, const FontSelection& selection);
+
+    // text_output.cpp. How a Japanese device font is written in columns and turned.
+    struct TextLayout {
+        bool vertical = false;
+        u16 direction = 0;
+        bool turned = false;
+    };
+    void PutCharacter(std::string_view bytes, const TextLayout& layout);
+    void PutText(std::string_view bytes);
+
+    // gl_labels.cpp
+    void GLDefineLabelFont(const FontInfo& font, const FontSelection& selection, u16 typeface);
+    void GLSelectFillFromPattern();
+    void GLMoveToLabel(Point position);
+    void GLCharacterLabel(std::string_view bytes);
+    void GLTextLabel(std::string_view bytes);
+    void GLLabel(std::string_view bytes, char terminator);
+
     // gl_figures.cpp
     void PutPENumber(i64 value);
     void PutPEStep(i64 dx, i64 dy, bool penUp);
@@ -221,6 +283,7 @@ private:
     GLCommandState m_nGLState = GLCommandState::Closed;
     bool m_bGLMode = false;
     bool m_bPEOpen = false;
+    bool m_bVerticalText = false;  // not with the page state, since the printer keeps its text path through IN
 
     PclJobState m_Job;
     PclPageState m_Page;

@@ -24,6 +24,12 @@ constexpr bool Update(Slot& slot, const Value& value) {
     return changed;
 }
 
+// Takes every answer as an argument, so that every slot is updated.
+template <class... Answers>
+bool AnyOf(Answers... answers) {
+    return (answers || ...);
+}
+
 // Forgotten by a printer reset.
 struct PclJobState {
     i32 nCopies = kUnset;
@@ -87,6 +93,7 @@ struct GLState {
     i32 nTransparencyMode = kUnset;
     i32 nCharFillMode = kUnset;
     i32 nCharFillPen = kUnset;
+    char cLabelTerminator = kDefaultLabelTerminator;
 };
 
 // The last page setup, written and compared by the page start alone.

@@ -9,6 +9,7 @@
 namespace pcl5e::platform {
 
 constexpr u32 kSystemCodePage = 0;
+constexpr u32 kOemCodePage = 1;
 constexpr u32 kUtf8CodePage = 65001;
 
 u32 AnsiCodePage();

@@ -15,6 +15,7 @@ constexpr const char* kWide = "UTF-16LE";
 
 std::string NameOf(u32 codePage) {
     if (codePage == kUtf8CodePage) return "UTF-8";
+    if (codePage == kOemCodePage) return AnsiCodePage() == 1252 ? "CP437" : NameOf(kSystemCodePage);
     return "CP" + std::to_string(codePage == kSystemCodePage ? AnsiCodePage() : codePage);
 }
 
