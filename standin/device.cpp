@@ -39,7 +39,7 @@ const HostObject::Operation* Device::Table() {
     static const FunctionTable table{
         Bind<&Device::Append>(1),
         Bind(5, [](Device& self) { return self.documentName.c_str(); }),
-        // PENDING: 10 GetGlyphScale
+        Bind(10, [](Device& self) -> const GlyphScaleInfo* { return self.glyphScale ? &*self.glyphScale : nullptr; }),
         Bind(11, [](Device& self) { return self.settings.platformKind; }),
         Bind(12, [](Device& self) -> const PageInfo* { return &self.pageInfo; }),
         Bind(16, [](Device& self) -> CApiHostEngine* { return self.hasEngine ? &self.engine : nullptr; }),
@@ -60,7 +60,7 @@ const HostObject::Operation* Device::Table() {
              }),
         Bind(59, [](Device& self) -> uptr { return kStateToken + ++self.savedStates; }),
         Bind(60, [](Device& self, uptr state) { self.savedStates -= state == kStateToken + self.savedStates; }),
-        // PENDING: 61 GetGlyph
+        Bind(61, [](Device& self, u32 fontId, u32 code) { return self.fonts.GlyphOf(fontId, code); }),
         Bind(63, [](Device& self, uptr) { self.reportedPages = self.m_pageCount; }),
         Bind(65, [](Device& self, u32 count) { self.m_pageCount = count; }),
         Bind(66, [](Device& self) { return self.copyCount; }),

@@ -12,6 +12,7 @@
 #include "host/plug_in.h"
 #include "standin/brush.h"
 #include "standin/engine.h"
+#include "standin/font.h"
 #include "standin/settings.h"
 #include "standin/surface.h"
 
@@ -62,6 +63,9 @@ public:
     bool failsCreation = false;
     // Given to every created surface.
     SystemBitmapMaker makeSystemBitmap;
+
+    Fonts fonts;
+    std::optional<GlyphScaleInfo> glyphScale = GlyphScaleInfo{0, 1};
 
     int savedStates = 0;  // saved and not yet restored
     std::optional<u32> reportedPages;

@@ -66,7 +66,7 @@ Font::Font(u32 id, const FontRequest& request)
       m_transform(TransformFor(request, typeface)),
       m_glyphIndices(request.glyphIndices) {
     const f32 em = EmInDots(request);
-    const auto typicalAdvance = static_cast<f32>(typeface.Advance(typeface.GlyphId(u'n')));
+    const auto typicalAdvance = static_cast<f32>(typeface.Advance(typeface.GlyphId(kCellCharacter)));
     info.dwFontId = id;
     info.fTransform[0] = m_transform.m11;
     info.fTransform[1] = m_transform.m12;

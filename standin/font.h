@@ -11,6 +11,9 @@
 
 namespace pcl5e::standin {
 
+// The character whose advance is the width of a font's cell.
+constexpr char16_t kCellCharacter = u'n';
+
 struct FontRequest {
     // "Liberation Serif" and "Times New Roman" are drawn with serifs, "Liberation Mono" and "Courier" at a fixed
     // pitch, and every other family as Liberation Sans.

@@ -120,6 +120,7 @@ Settings::Settings() : CApiHostSettings(Table()) {
     devMode.dmDefaultSource = static_cast<i16>(PaperSource::Auto);
     devMode.dmPrintQuality = devMode.dmYResolution = 600;
     devMode.dmMediaType = static_cast<u32>(Media::Plain);
+    StoreText(fontFile.emplace().wszFontFile, u"Resident.fdf");
 }
 
 void Settings::SelectPaper(Paper code) {
@@ -220,7 +221,7 @@ const HostObject::Operation* Settings::Table() {
         Bind(84, [](Self& s) -> const OutputOptionRecord* { return OrNull(s.outputOption); }),
         Bind(85, [](Self& s) -> const ThinLineRecord* { return OrNull(s.thinLine); }),
         Bind(88, [](Self& s) -> const LegacyOptionTable* { return OrNull(s.legacyOptions); }),
-        // PENDING: 89 GetDeviceFontTable
+        Bind(89, [](Self& s) -> CApiHostFontTable* { return s.deviceFonts ? &*s.deviceFonts : nullptr; }),
         Bind<&Self::FindCodeOverride>(90),
         Bind(93, [](Self& s) { return s.languageId; }),
         Bind<&Self::CopyString>(94),

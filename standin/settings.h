@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/records.h"
+#include "standin/device_fonts.h"
 
 namespace pcl5e::standin {
 
@@ -42,6 +43,7 @@ public:
     std::vector<OutputTrayRecord> outputTrays;
     bool hasMediaList = true;
     std::optional<FontFileRecord> fontFile;
+    std::optional<DeviceFontTable> deviceFonts{std::in_place};
     std::optional<OutputOptionRecord> outputOption;
     std::optional<ThinLineRecord> thinLine;
     std::optional<WatermarkSettings> watermark;

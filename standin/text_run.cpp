@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/raster_ops.h"
+#include "support/scoped_value.h"
 
 namespace pcl5e::standin {
 namespace {
@@ -47,14 +48,33 @@ TextRun::TextRun(Font& runFont, Point origin, std::vector<u16> runCodes) : font(
     }
     end = PointAt(font, origin, length, 0);
 
+    // The box takes in the whole cell of the last glyph, however narrow that glyph is.
+    const f64 cellWidth = font.typeface.Advance(font.typeface.GlyphId(kCellCharacter));
+    const f64 lastStart = codes.empty() ? 0 : length - font.typeface.Advance(glyphIds.back());
+    params.rcText = BoxOf(font, origin, std::max(length, lastStart + cellWidth));
     params.pFont = &font;
-    params.rcText = BoxOf(font, origin, length);
+    params.pBrush = &brush;
     params.pwCodes = codes.data();
     params.nCount = static_cast<i32>(codes.size());
     params.pPositions = positions.data();
     params.dwRop = Rop4Of(Rop3::PatternWhereSourceIsBlack);
     params.dwMix = MixOf(Rop2::CopyPen);
     params.pwGlyphIds = glyphIds.data();
+}
+
+FontInfo TextRun::Draw(Job& job) {
+    const ScopedValue fresh(font.info, font.info);
+    params.pTarget = &job.device.pageSurface;
+    job.pdl.EmitTextOut(kHostArg, &params);
+    return font.info;
+}
+
+Point DrawString(Job& job, Font& font, Point origin, std::u16string_view text, ColorRef color) {
+    TextRun run(font, origin, text);
+    Brush brush(color);
+    run.params.pBrush = &brush;
+    run.Draw(job);
+    return run.end;
 }
 
 i32 TextWidth(const Font& font, std::u16string_view text) {
