@@ -16,6 +16,7 @@ namespace pcl5e {
 class CPcl5ePrinter;
 struct FillRecord;
 struct PageSetup;
+struct ScaledGlyph;
 
 // What the current fill is made of. Black holds until the first brush is selected.
 enum class FillKind : u8 { Black, Shade, Pattern, CrossHatch };
@@ -161,9 +162,31 @@ private:
     u8 m_nLineTypeNo = 0;  // the dash pattern last defined
 
     // ---- text: members and fields ----
+    // text/text_out.cpp. From here on a run has a font with a description, and a position for each code.
+    void TextOutSoftFont(const TextOutParams& run, bool asOutlines);
+
+    // text/text_paint.cpp
+    void FillOpaqueRect(const TextOutParams& run);
+    void BeginTextPaint(const TextOutParams& run);
+    void EndTextPaint(const TextOutParams& run);
+    // All that follows the download: colour, raster operation, font selection, cursor and codes.
+    void PrintWithSoftFont(const TextOutParams& run);
+
+    // text/device_font_text.cpp. False, with nothing written, when the printer has no such font.
+    bool TextOutDeviceFont(const TextOutParams& run);
+
+    // text/bitmap_font.cpp
+    void TextOutBitmapFont(const TextOutParams& run);
+    void DownloadBitmapFontAndPrint(const TextOutParams& run);
+
+    // text/graphics_text.cpp
+    void TextOutAsGraphics(const TextOutParams& run);
+    void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const Rect& limits);
     // ---- end of text ----
 
     // ---- truetype: members and fields ----
+    // False, with nothing written, when the run cannot go as outlines: it then goes as bitmaps.
+    bool TextOutTrueTypeFont(const TextOutParams& run);
     // ---- end of truetype ----
 
     const std::unique_ptr<CPcl5ePrinter> m_pPrinter;

@@ -1,0 +1,51 @@
+// Scales glyph images for pages that are printed smaller or larger.
+#include "text/bitmap_1bpp.h"
+
+#include <algorithm>
+
+#include "support/numbers.h"
+
+namespace pcl5e {
+namespace {
+
+// `target` is blank.
+void ScaleRow(const u8* source, i32 sourceWidth, u8* target, i32 targetWidth) {
+    if (sourceWidth == targetWidth) {
+        std::copy_n(source, BitmapRowSize(targetWidth), target);
+        return;
+    }
+    for (i64 x = 0; x < targetWidth; ++x) {
+        if (HasInk(source, x * sourceWidth / targetWidth)) target[x / 8] |= static_cast<u8>(0x80 >> x % 8);
+    }
+}
+
+}  // namespace
+
+Size ScaleSizeByFactor(Size size, f64 factor) {
+    if (factor == 1.0) return size;
+    const auto scale = [factor](i32 length) {
+        const i32 scaled = TruncateToI32(length * factor);
+        return scaled != 0 ? scaled : 1;
+    };
+    return {scale(size.cx), scale(size.cy)};
+}
+
+void ScaleBitmap1bpp(const u8* source, Size sourceSize, std::vector<u8>& target, Size targetSize) {
+    target.assign(GetBitmapBufferSize(targetSize), 0);
+    if (!source || GetBitmapBufferSize(sourceSize) == 0 || target.empty()) return;
+
+    const size_t rowSize = BitmapRowSize(targetSize.cx);
+    i64 previousSourceY = -1;
+    for (i64 y = 0; y < targetSize.cy; ++y) {
+        u8* row = target.data() + y * rowSize;
+        const i64 sourceY = y * sourceSize.cy / targetSize.cy;
+        if (sourceY == previousSourceY) {
+            std::copy_n(row - rowSize, rowSize, row);
+        } else {
+            ScaleRow(source + sourceY * BitmapRowSize(sourceSize.cx), sourceSize.cx, row, targetSize.cx);
+        }
+        previousSourceY = sourceY;
+    }
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,92 @@
+// Prints a run with the host's glyph bitmaps, each downloaded once into a soft font of that one size.
+#include "module/pdl_pcl5e.h"
+#include "pcl/pcl5e_printer.h"
+#include "text/bitmap_font_format.h"
+#include "text/font_metrics.h"
+#include "text/glyphs.h"
+#include "text/text_clip.h"
+
+namespace pcl5e {
+namespace {
+
+struct RunSize {
+    u64 bytes = 0;  // of every glyph, uncompressed
+    bool fitsSoftFont = true;
+};
+
+// Nothing when the host lacks one of the glyphs.
+std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& run) {
+    const RunGlyphs glyphs(device, run.Font(), RunGlyphs::Use::Measure);
+    RunSize size;
+    for (const u16 code : run.Codes()) {
+        const std::optional<ScaledGlyph> glyph = glyphs.Find(code);
+        if (!glyph) return std::nullopt;
+        size.bytes += GetBitmapBufferSize(glyph->size) + kBitmapDescriptorSize;
+        size.fitsSoftFont = size.fitsSoftFont && FitsBitmapCharacter(glyph->offset, glyph->size);
+    }
+    return size;
+}
+
+// The estimate is asked for the font as the host describes it, which has an entry of its own until it is marked for
+// bitmaps. That entry never has a glyph, and a run that needs none must not evict the font that holds them.
+void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBytes) {
+    const FontInfo& font = run.Font();
+    if (printer.CountGlyphsToDownload(font, run.Codes()) == 0) return;
+    const u64 headerBytes = printer.QueryFont(font) ? 0 : kBitmapFontHeaderSize;
+
+    FontInfo marked = font;
+    CPcl5ePrinter::SetFontScalingMode(marked, true);
+    if (!printer.HoldsGlyphs(marked, run.Codes())) printer.ReserveFontMemory(headerBytes + glyphBytes);
+}
+
+void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
+    const auto pieces = BuildBitmapFontHeader(font, static_cast<u16>(TextResolution(device)));
+    printer.BeginFontDownload(font, kBitmapFontHeaderSize);
+    for (const std::vector<u8>& piece : pieces) printer.SendFontData(piece);
+    printer.EndFontDownload();
+}
+
+void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font,
+                        std::span<const MissingGlyph> missing) {
+    const RunGlyphs glyphs(device, font, RunGlyphs::Use::Print);
+    std::vector<u8> bits;
+    std::vector<u8> character;
+    printer.SelectSoftFont(font);
+    for (const MissingGlyph& wanted : missing) {
+        const std::optional<ScaledGlyph> glyph = glyphs.Find(wanted.code);
+        if (!glyph || !FitsBitmapCharacter(glyph->offset, glyph->size)) continue;
+        glyph->GetBits(bits);
+        BuildBitmapCharacter(glyph->offset, glyph->size, bits, character);
+        SendInBlocks(character, [&](std::span<const u8> block, bool continuation) {
+            printer.DownloadGlyph(wanted.code, block, continuation);
+        });
+    }
+    printer.EndGlyphDownload();
+}
+
+}  // namespace
+
+void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run) {
+    if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) return;
+    if (ClipsText(*m_pHost) && ClassifyGlyphRunClip(*m_pHost, run) == RunClip::Partly) return TextOutAsGraphics(run);
+
+    const std::optional<RunSize> size = MeasureRun(*m_pHost, run);
+    if (!size) return;
+    if (!size->fitsSoftFont) return TextOutAsGraphics(run);
+    ReserveMemory(*m_pPrinter, run, size->bytes);
+    DownloadBitmapFontAndPrint(run);
+}
+
+void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {
+    FillOpaqueRect(run);
+    FontInfo& font = run.Font();
+    CPcl5ePrinter::SetFontScalingMode(font, true);
+    const std::vector<MissingGlyph> missing = m_pPrinter->GetMissingGlyphsWithIndex(font, run.Codes());
+    if (!missing.empty()) {
+        if (!m_pPrinter->QueryFont(font)) DownloadHeader(*m_pHost, *m_pPrinter, font);
+        DownloadCharacters(*m_pHost, *m_pPrinter, font, missing);
+    }
+    PrintWithSoftFont(run);
+}
+
+}  // namespace pcl5e

@@ -1,0 +1,110 @@
+// Builds the header of a bitmap soft font and its characters, plain or as run lengths.
+#include "text/bitmap_font_format.h"
+
+#include <numeric>
+
+#include "text/bitmap_1bpp.h"
+#include "text/soft_font_format.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr size_t kMaxCharacterDataSize = 65000;
+// The printer discards a character with a larger size or offset.
+constexpr i32 kMaxCharacterDots = 16384;
+
+enum class CharacterClass : u8 { Bitmap = 1, Compressed = 2 };
+constexpr size_t kClassOffset = 3;
+
+void AppendDescriptor(Point offset, Size size, std::vector<u8>& character) {
+    constexpr u8 kSizeAfterContinuation = kBitmapDescriptorSize - 2;
+    character.insert(character.end(), {kBitmapCharacterFormat, 0, kSizeAfterContinuation,
+                                       static_cast<u8>(CharacterClass::Bitmap), 0, 0});
+    AppendU16(character, offset.x);
+    AppendU16(character, -offset.y);
+    AppendU16(character, size.cx);
+    AppendU16(character, size.cy);
+    // No advance: every character is given its own position.
+    AppendU16(character, 0);
+}
+
+// Where the run of one colour that starts at `x` ends.
+size_t EndOfRun(const u8* row, size_t x, size_t width, bool ink) {
+    const u8 wholeByte = ink ? 0xFF : 0x00;
+    while (x < width) {
+        if (x % 8 == 0 && row[x / 8] == wholeByte) {
+            x += 8;
+        } else if (HasInk(row, x) == ink) {
+            ++x;
+        } else {
+            return x;
+        }
+    }
+    return width;
+}
+
+// White and black in turn, white first.
+void AppendRuns(const u8* row, size_t width, std::vector<u8>& character) {
+    bool ink = false;
+    for (size_t x = 0; x < width; ink = !ink) {
+        const size_t end = EndOfRun(row, x, width, ink);
+        for (; end - x > UINT8_MAX; x += UINT8_MAX) character.insert(character.end(), {UINT8_MAX, 0});
+        character.push_back(static_cast<u8>(end - x));
+        x = end;
+    }
+}
+
+// False as soon as the compressed rows are no shorter than the plain ones.
+bool AppendCompressedRows(Size size, std::span<const u8> bits, std::vector<u8>& character) {
+    const size_t limit = character.size() + bits.size();
+    const size_t rowSize = BitmapRowSize(size.cx);
+    while (!bits.empty() && character.size() < limit) {
+        const std::span<const u8> row = bits.first(rowSize);
+        bits = bits.subspan(rowSize);
+        u8 repeats = 0;
+        for (; repeats < UINT8_MAX && !bits.empty() && std::ranges::equal(row, bits.first(rowSize)); ++repeats) {
+            bits = bits.subspan(rowSize);
+        }
+        character.push_back(repeats);
+        AppendRuns(row.data(), size.cx, character);
+    }
+    return character.size() < limit;
+}
+
+}  // namespace
+
+std::vector<std::vector<u8>> BuildBitmapFontHeader(const FontInfo& font, u16 resolution) {
+    std::vector<std::vector<u8>> pieces{
+        BuildFontDescriptor(font,
+                            {ScalingTechnology::Bitmap, font.CellWidth(), font.CellHeight(), font.CellWidth(), 0}),
+        BeginSegment(SegmentId("BR"), 2 * sizeof resolution),
+        BeginSegment(kNullSegmentId, 0),
+    };
+    AppendU16(pieces[1], resolution);
+    AppendU16(pieces[1], resolution);
+
+    // These printers sum the whole header, not just the part from byte 64 on.
+    u32 sum = 0;
+    for (const std::vector<u8>& piece : pieces) sum = std::accumulate(piece.begin(), piece.end(), sum);
+    pieces[2].insert(pieces[2].end(), {0, LowByte(0 - sum)});
+    return pieces;
+}
+
+bool FitsBitmapCharacter(Point offset, Size size) {
+    const auto fits = [](i32 dots) { return dots >= -kMaxCharacterDots && dots <= kMaxCharacterDots; };
+    return fits(offset.x) && fits(offset.y) && fits(size.cx) && fits(size.cy) &&
+           GetBitmapBufferSize(size) <= kMaxCharacterDataSize;
+}
+
+void BuildBitmapCharacter(Point offset, Size size, std::span<const u8> bits, std::vector<u8>& character) {
+    character.clear();
+    AppendDescriptor(offset, size, character);
+    if (AppendCompressedRows(size, bits, character)) {
+        character[kClassOffset] = static_cast<u8>(CharacterClass::Compressed);
+    } else {
+        character.resize(kBitmapDescriptorSize);
+        character.insert(character.end(), bits.begin(), bits.end());
+    }
+}
+
+}  // namespace pcl5e

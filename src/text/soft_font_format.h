@@ -1,0 +1,37 @@
+// What the headers of bitmap and TrueType soft fonts have in common: the font descriptor and the form of a segment.
+#pragma once
+
+#include <vector>
+
+#include "host/font.h"
+
+namespace pcl5e {
+
+// Every number in font data has its most significant byte first.
+void AppendU16(std::vector<u8>& bytes, u32 value);
+void AppendU32(std::vector<u8>& bytes, u32 value);
+
+enum class ScalingTechnology : u8 { TrueType = 1, Bitmap = 254 };
+
+// The fields of the descriptor in which the two kinds of font differ.
+struct FontDescriptorFields {
+    ScalingTechnology technology;
+    u16 cellWidth;
+    u16 cellHeight;
+    u16 pitch;
+    u16 scaleFactor;
+};
+
+constexpr u32 kFontDescriptorSize = 72;
+std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFields& fields);
+
+constexpr u16 SegmentId(const char (&name)[3]) {
+    return static_cast<u16>(name[0] << 8 | name[1]);
+}
+constexpr u16 kNullSegmentId = 0xFFFF;
+
+// The start of a segment, to which `dataSize` bytes are to be added.
+constexpr u32 kSegmentHeadSize = 6;
+std::vector<u8> BeginSegment(u16 id, u32 dataSize);
+
+}  // namespace pcl5e

@@ -1,0 +1,113 @@
+// The host's text operation: sends each run the way that suits it.
+#include "host/device_fonts.h"
+#include "host/records.h"
+#include "module/pdl_pcl5e.h"
+#include "pcl/pcl5e_printer.h"
+#include "support/trace.h"
+#include "text/font_metrics.h"
+#include "text/text_mode.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr u16 kCommandSymbolSet = 629;  // 19U
+
+// Fewer than a soft font has codes, so that every glyph of a piece gets one.
+constexpr size_t kMaxSoftFontRun = 28000;
+
+// To the font cache a device font is in the printer already. A run that is printed from the host's glyphs all the
+// same goes without its device font for that long.
+class ScopedSoftFont {
+public:
+    explicit ScopedSoftFont(FontInfo& font)
+        : m_font(font), m_bFlag(font.IsDeviceFont()), m_dwNumber(font.dwDeviceFont) {
+        font.DropDeviceFont();
+    }
+    ~ScopedSoftFont() {
+        m_font.Set(FontFlag::DeviceFont, m_bFlag);
+        m_font.dwDeviceFont = m_dwNumber;
+    }
+    ScopedSoftFont(const ScopedSoftFont&) = delete;
+    ScopedSoftFont& operator=(const ScopedSoftFont&) = delete;
+
+private:
+    FontInfo& m_font;
+    bool m_bFlag;
+    u32 m_dwNumber;
+};
+
+bool IsComplete(const TextOutParams* run) {
+    return run && run->pTarget && run->pFont && run->pFont->GetFontInfo();
+}
+
+bool IsCommandText(CApiHostDevice& device, const FontInfo& font) {
+    if (font.HasNoDeviceFont()) return font.FaceName() == kCommandFaceName;
+    return font.IsDeviceFont() && IsCommandFont(device, font);
+}
+
+bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
+    // The host's boxes may end one dot above the page.
+    if (box.right < 0 || box.bottom < -1) return false;
+
+    const JobSettings* job = JobOf(device);
+    const ScopedDeviceState state(device, job && job->ForcesPortrait());
+    const PageInfo* page = device.GetPageInfo();
+    CApiHostSettings* settings = device.GetSettings();
+    if (!page || !settings) return true;
+    Size area;
+    settings->GetPrintableArea(&area, page->OrientationCode());
+    return box.left <= area.cx && box.top <= area.cy;
+}
+
+// The first piece paints the background for all.
+TextOutParams PieceOf(const TextOutParams& run, size_t first) {
+    TextOutParams piece = run;
+    piece.nCount = static_cast<i32>(std::min(run.Codes().size() - first, kMaxSoftFontRun));
+    if (first == 0) return piece;
+    piece.pwCodes += first;
+    piece.pPositions += first;
+    if (piece.pwGlyphIds) piece.pwGlyphIds += first;
+    piece.prcOpaque = nullptr;
+    return piece;
+}
+
+}  // namespace
+
+u32 CPdlPcl5e::EmitTextOut(u32, TextOutParams* params) {
+    const CFuncTrace trace("CPdlPcl5e::EmitTextOut()");
+    if (!m_pHost || !IsComplete(params)) return 0;
+    const TextOutParams& run = *params;
+
+    if (IsCommandText(*m_pHost, run.Font())) {
+        m_pPrinter->SelectDeviceFont(run.Font(), {FontHeightPoints(run.Font()), kCommandSymbolSet});
+        m_pPrinter->OutputWideText(run.Codes());
+        return 0;
+    }
+    if (run.Positions().size() < run.Codes().size() || !MeetsPrintableArea(*m_pHost, run.rcText)) return 0;
+
+    switch (ChooseTextMode(*m_pHost, run)) {
+        case TextMode::DeviceFont:
+            if (TextOutDeviceFont(run)) break;
+            [[fallthrough]];
+        case TextMode::BitmapFont:
+        case TextMode::Graphics: TextOutSoftFont(run, false); break;
+        case TextMode::TrueType:
+        case TextMode::TrueTypeOutline: TextOutSoftFont(run, true); break;
+        case TextMode::Clipped:
+            if (run.nCount == 0) FillOpaqueRect(run);
+            break;
+    }
+    return 0;
+}
+
+void CPdlPcl5e::TextOutSoftFont(const TextOutParams& run, bool asOutlines) {
+    const ScopedSoftFont softFont(run.Font());
+    size_t first = 0;
+    do {
+        const TextOutParams piece = PieceOf(run, first);
+        if (!asOutlines || !TextOutTrueTypeFont(piece)) TextOutBitmapFont(piece);
+        first += kMaxSoftFontRun;
+    } while (first < run.Codes().size());
+}
+
+}  // namespace pcl5e
