@@ -185,7 +185,7 @@ private:
     // ---- end of text ----
 
     // ---- truetype: members and fields ----
-    // False, with nothing written, when the run cannot go as outlines: it then goes as bitmaps.
+    // text/truetype_font.cpp. False, with nothing written, when the run cannot go as outlines.
     bool TextOutTrueTypeFont(const TextOutParams& run);
     // ---- end of truetype ----
 

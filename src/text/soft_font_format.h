@@ -1,6 +1,7 @@
 // What the headers of bitmap and TrueType soft fonts have in common: the font descriptor and the form of a segment.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "host/font.h"
@@ -10,6 +11,9 @@ namespace pcl5e {
 // Every number in font data has its most significant byte first.
 void AppendU16(std::vector<u8>& bytes, u32 value);
 void AppendU32(std::vector<u8>& bytes, u32 value);
+inline u16 ReadU16(std::span<const u8> bytes, size_t offset) {
+    return static_cast<u16>(bytes[offset] << 8 | bytes[offset + 1]);
+}
 
 enum class ScalingTechnology : u8 { TrueType = 1, Bitmap = 254 };
 

@@ -1,0 +1,107 @@
+// Wraps TrueType outlines as PCL characters and follows composite glyphs to their parts.
+// The font comes from a document: a composite that would lead this walk astray would do the same to the printer.
+#include "text/truetype_characters.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "pcl/pcl5e_printer.h"
+#include "text/soft_font_format.h"
+
+namespace pcl5e {
+namespace {
+
+// Format 15, no continuation, a descriptor of 2 bytes, class 15.
+constexpr u8 kCharacterHead[] = {15, 0, 2, 15};
+// The character's data size counts itself and the glyph id.
+constexpr u32 kDataSizeOverhead = 4;
+// With the reserved byte and the checksum.
+constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead + 2;
+
+// What one download command can carry.
+constexpr size_t kMaxOutlineSize = 32767 - kCharacterOverhead;
+
+// Far beyond what real fonts need. A composite that holds itself ends at the first of these.
+constexpr int kMaxCompositeDepth = 16;
+constexpr int kMaxComponentsPerGlyph = 256;
+constexpr size_t kMaxBytesPerGlyph = 128 << 10;
+constexpr size_t kMaxBytesPerRun = 32 << 20;
+
+// The number of contours, then the box.
+constexpr size_t kGlyphHeaderSize = 10;
+constexpr i16 kCompositeContours = -1;
+
+// The first word of a composite's component record; the second is the glyph id.
+struct ComponentFlags {
+    u16 bits;
+
+    bool HasWordArguments() const { return Bit(bits, 0); }
+    bool HasScale() const { return Bit(bits, 3); }
+    bool HasMoreComponents() const { return Bit(bits, 5); }
+    bool HasTwoScales() const { return Bit(bits, 6); }
+    bool HasMatrix() const { return Bit(bits, 7); }
+
+    size_t RecordSize() const {
+        const size_t untransformed = HasWordArguments() ? 8 : 6;
+        if (HasScale()) return untransformed + 2;
+        if (HasTwoScales()) return untransformed + 4;
+        return untransformed + (HasMatrix() ? 8 : 0);
+    }
+};
+
+}  // namespace
+
+bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
+    u32 size = 0;
+    const u8* outline = m_pGlyphSet->FindGlyph(glyphId, &size);
+    m_nComponents = 0;
+    m_nByteLimit = std::min(m_bytes.size() + kMaxBytesPerGlyph, kMaxBytesPerRun);
+    return AddGlyphTree(code, glyphId, {outline, outline ? size : 0}, 0);
+}
+
+bool TrueTypeCharacters::AddGlyphTree(u16 code, u16 glyphId, std::span<const u8> outline, int depth) {
+    if (outline.size() > kMaxOutlineSize || m_bytes.size() > m_nByteLimit) return false;
+    AddCharacter(code, glyphId, outline);
+    // A blank has no outline at all.
+    if (outline.size() < kGlyphHeaderSize) return outline.empty();
+    if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return true;
+
+    for (std::span<const u8> records = outline.subspan(kGlyphHeaderSize); records.size() >= sizeof(u16);) {
+        const ComponentFlags flags{ReadU16(records, 0)};
+        if (flags.RecordSize() > records.size() || !AddComponent(ReadU16(records, 2), depth + 1)) return false;
+        if (!flags.HasMoreComponents()) return true;
+        records = records.subspan(flags.RecordSize());
+    }
+    return false;
+}
+
+bool TrueTypeCharacters::AddComponent(u16 glyphId, int depth) {
+    if (!m_pFile || depth > kMaxCompositeDepth || ++m_nComponents > kMaxComponentsPerGlyph) return false;
+    const u32 size = m_pFile->GetGlyphData(glyphId, nullptr);
+    if (size == 0) return true;
+    if (size > kMaxOutlineSize) return false;
+    std::vector<u8> outline(size);
+    m_pFile->GetGlyphData(glyphId, outline.data());
+    return AddGlyphTree(kUncodedCharacter, glyphId, outline, depth);
+}
+
+void TrueTypeCharacters::AddCharacter(u16 code, u16 glyphId, std::span<const u8> outline) {
+    m_bytes.insert(m_bytes.end(), std::begin(kCharacterHead), std::end(kCharacterHead));
+    const size_t summedFrom = m_bytes.size();
+    AppendU16(m_bytes, static_cast<u32>(outline.size()) + kDataSizeOverhead);
+    AppendU16(m_bytes, glyphId);
+    m_bytes.insert(m_bytes.end(), outline.begin(), outline.end());
+    m_bytes.push_back(0);
+    m_bytes.push_back(LowByte(0 - std::accumulate(m_bytes.begin() + summedFrom, m_bytes.end(), u32{0})));
+    m_characters.push_back({code, outline.size() + kCharacterOverhead});
+}
+
+void TrueTypeCharacters::Download(CPcl5ePrinter& printer) const {
+    std::span<const u8> rest = m_bytes;
+    for (const Character& character : m_characters) {
+        printer.DownloadGlyph(character.code, rest.first(character.size));
+        rest = rest.subspan(character.size);
+    }
+}
+
+}  // namespace pcl5e

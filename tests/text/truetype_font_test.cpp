@@ -1,0 +1,299 @@
+// TrueType fonts as the printer gets them, and what becomes of fonts that it must not get.
+#include <gmock/gmock.h>
+
+#include "standin/text_run.h"
+#include "tests/harness/page_renderer.h"
+#include "tests/harness/test_job.h"
+
+namespace pcl5e::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::Key;
+using Bytes = std::vector<u8>;
+using standin::Font;
+using standin::TextRun;
+
+std::string AsText(std::span<const u8> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+Bytes Words(const std::vector<int>& words) {
+    Bytes bytes;
+    for (const int word : words) bytes.insert(bytes.end(), {HighByte(word), LowByte(word)});
+    return bytes;
+}
+
+// Each component with two byte arguments and no transformation.
+Bytes Composite(const std::vector<int>& components) {
+    std::vector<int> words{-1, 0, 0, 0, 0};
+    for (size_t i = 0; i < components.size(); ++i) {
+        words.insert(words.end(), {i + 1 < components.size() ? 0x22 : 0x02, components[i], 0});
+    }
+    return Words(words);
+}
+
+struct TrueTypeJob : TestJob {
+    TrueTypeJob() {
+        settings.devMode.dmTTOption = static_cast<i16>(TrueTypeOption::Download);
+        StartDoc();
+        StartPage();
+    }
+
+    void Draw(std::u16string_view text) { DrawString(*this, font, {100, 200}, text); }
+    Printout Finish() {
+        EndPage();
+        EndDoc();
+        Printout printout = PrintJob(host.output, {1000, 400});
+        EXPECT_EQ(printout.error, "");
+        return printout;
+    }
+    u16 IdOf(char16_t character) const { return font.typeface.GlyphId(character); }
+    Bytes& OutlineOf(char16_t character) { return font.outlines.glyphs[IdOf(character)]; }
+
+    Font& font = host.fonts.Create();
+};
+
+// The glyph id of every character downloaded, in order.
+std::vector<int> DownloadedIds(const Printout& printout) {
+    std::vector<int> ids;
+    for (const StreamItem& item : printout.stream.All("(sW")) {
+        ids.push_back(static_cast<u8>(item.text.at(6)) * 256 + static_cast<u8>(item.text.at(7)));
+    }
+    return ids;
+}
+
+TEST(TrueTypeFont, TablesAndOutlinesEqualTheFontFiles) {
+    TrueTypeJob job;
+    std::u16string text;
+    for (char16_t character = u' '; character < 0x180; ++character) text += character;
+    job.Draw(text);
+    const Printout printout = job.Finish();
+
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    const SoftFont& font = *printout.fonts[0];
+    ASSERT_THAT(font.tables, ElementsAre(Key("cvt "), Key("fpgm"), Key("gdir"), Key("head"), Key("hhea"), Key("hmtx"),
+                                         Key("maxp"), Key("prep")));
+    for (const standin::TrueTypeTable& table : job.font.typeface.Tables()) {
+        const std::string tag(reinterpret_cast<const char*>(&table.tag), 4);
+        if (font.tables.contains(tag)) EXPECT_EQ(font.tables.at(tag), AsText(*table.bytes)) << tag;
+    }
+    for (const auto& [id, glyph] : font.outlines)
+        EXPECT_EQ(glyph->outline, AsText(job.font.typeface.Outline(id))) << id;
+    ASSERT_EQ(printout.characters.size(), text.size());
+    for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(printout.characters[i].glyph->glyphId, job.IdOf(text[i])) << i;
+}
+
+TEST(TrueTypeFont, PrintsAccentedLettersWhereTheHostsBitmapsWouldBe) {
+    const auto print = [](TrueTypeOption option) {
+        TrueTypeJob job;
+        job.settings.devMode.dmTTOption = static_cast<i16>(option);
+        job.Draw(u"\u00C5ngstr\u00F6m \u00E9\u00E7");
+        return job.Finish();
+    };
+    const Printout outlines = print(TrueTypeOption::DownloadOutline);
+    const Printout bitmaps = print(TrueTypeOption::Bitmap);
+    ASSERT_TRUE(outlines.fonts.at(0)->isTrueType);
+    ASSERT_FALSE(bitmaps.fonts.at(0)->isTrueType);
+
+    // Two rasterisers differ along the edges, and nowhere else.
+    const auto isNear = [](const Dots& dots, int x, int y) {
+        return dots.Ink(x, y) || dots.Ink(x - 1, y) || dots.Ink(x + 1, y) || dots.Ink(x, y - 1) || dots.Ink(x, y + 1);
+    };
+    ASSERT_GT(bitmaps.Page().CountInk(), 5000U);
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            if (outlines.Page().Ink(x, y) == bitmaps.Page().Ink(x, y)) continue;
+            ASSERT_TRUE(isNear(outlines.Page(), x, y) && isNear(bitmaps.Page(), x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(TrueTypeFont, SendsHeaderAndCharacterByteForByte) {
+    TrueTypeJob job;
+    Bytes head(36, 'h');
+    std::ranges::copy(Words({-256, -100, 2048, 900, 0, 0, 0, 0, 0}), std::back_inserter(head));
+    job.font.outlines.tables.clear();
+    job.font.outlines.SetTable(TableTag("head"), head);
+    job.font.outlines.SetTable(TableTag("OS/2"), Bytes(42, 'p'));
+    job.font.outlines.SetTable(TableTag("hhea"), Bytes(36, 'a'));
+    job.font.outlines.SetTable(TableTag("hmtx"), Bytes(10, 'x'));
+    job.font.outlines.SetTable(TableTag("maxp"), Bytes(32, 'm'));
+    job.font.outlines.tables[0].checksum = TableTag("sum!");
+    job.font.info.pwszFaceName = u"A name beyond sixteen letters";
+    TextRun run(job.font, {100, 200}, u"A");
+    run.glyphIds[0] = 0x0102;
+    job.font.outlines.glyphs[0x0102] = Words({0, 1, 2, 3, 4});
+    run.Draw(job);
+    const Printout printout = job.Finish();
+
+    const auto words = [](const std::vector<int>& values) { return AsText(Words(values)); };
+    const std::string filler = words({0, 0, 0, 0, 0, 276, 0, 0});
+    const std::string header = words({72, 0x1003, 0x0300, 0, 2304, 1000, 1, 0,      400, 0, 0, 0xE0,
+                                      0,  0xF000, 0x0200, 0, 0,    0,    0, 0xFFFF, 0,   0, 0, 0}) +
+                               "A name beyond si" + words({2048, 0, 0, 0x0100}) +                             //
+                               "GC" + words({0, 12, 0, 0xFFFF, 1, 0, 255, 32}) +                              //
+                               "PA" + words({0, 10}) + "pppppppppp" +                                         //
+                               "GT" + words({0, 276, 1, 0, 8, 64, 2, 32}) +                                   //
+                               "headsum!" + words({0, 140, 0, 54}) + "hhea" + words({0, 0, 0, 196, 0, 36}) +  //
+                               "hmtx" + words({0, 0, 0, 232, 0, 10}) + "maxp" + words({0, 0, 0, 244, 0, 32}) + filler +
+                               filler + filler + "gdir" + words({0, 0, 0, 0, 0, 0}) +  //
+                               AsText(head) + "\0\0"s + std::string(36, 'a') + "xxxxxxxxxx\0\0"s +
+                               std::string(32, 'm') + words({0xFFFF, 0, 0});
+    // The checksum is 256 - (14 + 1 + 2 + 1 + 2 + 3 + 4).
+    const std::string character = words({0x0F00, 0x020F, 14, 0x0102, 0, 1, 2, 3, 4, 229});
+    EXPECT_THAT(Readable(job.host.output),
+                testing::HasSubstr(Readable("\33*c16384D\33)s394W" + header +
+                                            "\33*c16384D\33(16384X\33*c32801E\33(s20W" + character)));
+}
+
+TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
+    TrueTypeJob job;
+    job.Draw(u"aba");
+    job.Draw(u"ba");
+    DrawString(job, job.host.fonts.Create({.points = 30}), {100, 300}, u"cab");
+    const Printout printout = job.Finish();
+    EXPECT_EQ(printout.fonts.size(), 1U);
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'a'), job.IdOf(u'b'), job.IdOf(u'c')));
+    EXPECT_EQ(printout.characters.at(4).attributes.height, 12);
+    EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
+}
+
+TEST(TrueTypeFont, FollowsEveryFormOfComponentDepthFirst) {
+    TrueTypeJob job;
+    const int blank = job.IdOf(u' ');
+    job.OutlineOf(u'A') =
+        Words({-1,   0,  0, 0, 0,  //
+               0x21, 50, 0, 0, 0x28, 51, 0, 0, 0x60, blank, 0, 0, 0, 0xA1, 52, 0, 0, 0, 0, 0, 0, 0, 53, 0});
+    job.font.outlines.glyphs[51] = Composite({60, 50});
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'A'), 50, 51, 60, 50, 52, 53));
+    EXPECT_THAT(printout.stream.Values("*cE"), ElementsAre(32801, 65535, 65535, 65535, 65535, 65535, 65535));
+}
+
+TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutlines) {
+    using Damage = void (*)(TrueTypeJob&, TextRun&);
+    const std::pair<const char*, Damage> cases[] = {
+        {"no glyph ids",
+         [](TrueTypeJob& job, TextRun& run) {
+             job.settings.devMode.dmTTOption = static_cast<i16>(TrueTypeOption::SubstituteDeviceFont);
+             run.params.pwGlyphIds = nullptr;
+         }},
+        {"too large", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Bytes(32758); }},
+        {"a component too large",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite({1});
+             job.font.outlines.glyphs[1] = Bytes(70000);
+         }},
+        {"one byte", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = {0xFF}; }},
+        {"no component", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({}); }},
+        {"a record cut short",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Words({-1, 0, 0, 0, 0, 0x80, 50, 0});
+         }},
+        {"a record promised",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Words({-1, 0, 0, 0, 0, 0x20, 50, 0});
+         }},
+        {"holds itself", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({job.IdOf(u'B')}); }},
+        {"fans out",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite({100});
+             job.font.outlines.glyphs[110].clear();
+             for (u16 id = 100; id < 110; ++id) job.font.outlines.glyphs[id] = Composite(std::vector<int>(50, id + 1));
+         }},
+        {"many large components",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite(std::vector<int>(50, 1));
+             job.font.outlines.glyphs[1] = Bytes(30000);
+         }},
+        {"a composite without the font's file",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite({50});
+             job.font.hasFontFile = false;
+         }},
+        {"a huge table",
+         [](TrueTypeJob& job, TextRun&) { job.font.outlines.SetTable(TableTag("prep"), Bytes(3000000)); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        TrueTypeJob job;
+        TextRun run(job.font, {100, 200}, u"AB");
+        damage(job, run);
+        run.Draw(job);
+        const Printout printout = job.Finish();
+        ASSERT_EQ(printout.fonts.size(), 1U);
+        EXPECT_FALSE(printout.fonts[0]->isTrueType);
+        EXPECT_EQ(printout.characters.size(), 2U);
+    }
+}
+
+TEST(TrueTypeFont, TheLargestOutlineFillsOneCommand) {
+    TrueTypeJob job;
+    job.OutlineOf(u'A') = Bytes(32757);
+    job.Draw(u"A");
+    EXPECT_THAT(job.Finish().stream.Values("(sW"), ElementsAre(32767));
+}
+
+TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
+    TrueTypeJob job;
+    standin::Outlines& outlines = job.font.outlines;
+    outlines.tables = {{TableTag("prep"), 0, 100, nullptr}};
+    outlines.SetTable(TableTag("head"), Bytes(43, 7));
+    outlines.SetTable(TableTag("OS/2"), Bytes(41, 7));
+    outlines.SetTable(TableTag("maxp"), Bytes(3, 'm'));
+    outlines.tables.back().length = UINT32_MAX;
+    outlines.tables.insert(outlines.tables.end(), 20, standin::TrueTypeTable(outlines.tables.back()));
+    job.Draw(u"A");
+
+    const Printout printout = job.Finish();
+    const SoftFont& font = *printout.fonts.at(0);
+    ASSERT_THAT(font.tables, ElementsAre(Key("gdir"), Key("head"), Key("maxp")));
+    EXPECT_EQ(font.tables.at("maxp"), "mmm");
+    EXPECT_EQ(font.header.substr(8, 4), std::string(4, '\0'));
+    EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
+}
+
+TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
+    const Rect background{10, 10, 19, 19};
+    const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet) {
+        TrueTypeJob job;
+        Font& font = job.host.fonts.Create(request);
+        font.hasGlyphSet = hasGlyphSet;
+        TextRun run(font, {100, 200}, std::move(codes));
+        run.params.prcOpaque = &background;
+        run.params.pOpaqueBrush = &run.brush;
+        run.params.dwMix = 13;
+        run.Draw(job);
+        const Printout printout = job.Finish();
+        return std::pair<int, int>(printout.stream.Count("*cP"), printout.characters.size());
+    };
+    EXPECT_EQ(print({}, {0, u'A'}, true), std::pair(1, 0));
+    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::pair(1, 2));
+    EXPECT_EQ(print({}, {u'A'}, false), std::pair(0, 0));
+}
+
+TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
+    TrueTypeJob job;
+    std::u16string text;
+    for (char16_t character = 0x410; character < 0x410 + 63; ++character) {
+        job.OutlineOf(character) = Bytes(30000);
+        text += character;
+    }
+    job.Draw(u"\u00E9" + text);
+    job.OutlineOf(u'A') = job.OutlineOf(u'B') = job.OutlineOf(u'C') = Bytes(30000);
+    job.Draw(u"ABC\u00E9");
+
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 2U);
+    EXPECT_FALSE(printout.fonts[0]->isHeld);
+    EXPECT_EQ(printout.characters.back().font, printout.fonts[1]);
+    EXPECT_EQ(printout.characters.back().glyph->glyphId, job.IdOf(u'\u00E9'));
+    EXPECT_TRUE(printout.fonts[1]->outlines.contains(job.IdOf(u'e')));
+    EXPECT_LE(printout.peakFontMemory, 2000000U);
+}
+
+}  // namespace
+}  // namespace pcl5e::test
