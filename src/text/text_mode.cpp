@@ -4,6 +4,7 @@
 #include "host/records.h"
 #include "pcl/base_printer.h"
 #include "text/font_metrics.h"
+#include "text/font_substitution.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
@@ -91,7 +92,7 @@ TextMode ChooseTextMode(CApiHostDevice& device, const TextOutParams& run) {
         }
         if (IsBeyondJapaneseSubstitute(device, font)) return TextMode::BitmapFont;
         if (!font.UsesGlyphIndices()) {
-            // PENDING: SubstituteDeviceFont
+            SubstituteDeviceFont(device, font);
         } else if (font.HasNoDeviceFont()) {
             option = TrueTypeOption::Download;
         }

@@ -1,0 +1,80 @@
+// Turns the font of a run into the device font that the substitution list pairs with its face.
+#include "text/font_substitution.h"
+
+#include <algorithm>
+
+#include "text/font_sub_list.h"
+
+namespace pcl5e {
+namespace {
+
+// The device-font table lists a family as regular, bold, italic and bold italic.
+constexpr u32 kBoldStep = 1;
+constexpr u32 kItalicStep = 2;
+
+// The host ends a face's name with a blank and its style.
+std::u16string_view WithoutStyle(std::u16string_view face, std::u16string_view style) {
+    if (style.empty() || style == kRegularStyle || face.size() <= style.size()) return face;
+    return face.substr(0, face.size() - style.size() - 1);
+}
+
+std::u16string_view DeviceFamily(CApiHostFontTable& fonts, u32 number) {
+    return WithoutStyle(TextAt(fonts.GetFaceName(number - 1)), TextAt(fonts.GetStyleName(number - 1)));
+}
+
+// Empty for a device font that the table lacks.
+std::u16string_view GetBaseFaceName(const FontInfo& font, CApiHostFontTable& fonts, PlatformKind platform) {
+    if (font.IsNumberedDeviceFont()) {
+        return font.dwDeviceFont <= fonts.GetCount() ? DeviceFamily(fonts, font.dwDeviceFont) : std::u16string_view();
+    }
+    if (font.IsShiftJis() || (platform == PlatformKind::Ansi && !font.IsDeviceFont())) return font.FaceName();
+    return WithoutStyle(font.FaceName(), font.StyleName());
+}
+
+void UseFamilyMember(FontInfo& font, CApiHostFontTable& fonts, u32 regular) {
+    const u32 commandFont = fonts.GetCount();
+    u32 member = regular;
+    if (font.WantsBold() && member + kBoldStep < commandFont) member += kBoldStep;
+    if (font.WantsItalic()) {
+        font.Set(FontFlag::ItalicVariant);
+        if (member + kItalicStep < commandFont) member += kItalicStep;
+    }
+    if (member == regular || DeviceFamily(fonts, member) == DeviceFamily(fonts, regular)) {
+        font.UseDeviceFont(member);
+        return;
+    }
+
+    // The family has no such member, so the style is asked of the regular one.
+    font.UseDeviceFont(regular);
+    if (font.IsHeavy()) font.Set(FontFlag::Emboldened);
+    if (font.IsItalicVariant()) {
+        font.Set(FontFlag::Slanted);
+        font.Set(FontFlag::ItalicVariant, false);
+    }
+}
+
+}  // namespace
+
+void SubstituteDeviceFont(CApiHostDevice& device, FontInfo& font) {
+    CApiHostSettings* settings = device.GetSettings();
+    CApiHostFontTable* fonts = settings ? settings->GetDeviceFontTable() : nullptr;
+    if (!fonts) return;
+
+    const std::vector<FontSubRecord> table = CFontSubList(*settings).GetFontSubData();
+    const std::u16string_view face = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
+    // A stored number may date from another font table. In the last font, a document's text would be taken as
+    // printer commands, unless it is Shift-JIS.
+    const i32 lastUsable = fonts->GetCount() - (font.IsShiftJis() ? 0 : 1);
+    const auto match = std::ranges::find_if(table, [&](const FontSubRecord& record) {
+        return record.trueTypeFace == face && record.deviceFont != 0 && record.deviceFont <= lastUsable;
+    });
+    if (match == table.end()) return;
+
+    if (font.IsShiftJis()) {
+        font.UseDeviceFont(match->deviceFont);
+    } else {
+        UseFamilyMember(font, *fonts, match->deviceFont);
+    }
+}
+
+}  // namespace pcl5e
