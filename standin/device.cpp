@@ -81,7 +81,10 @@ CApiHostSurface* Device::OnCreateSurface(uptr) {
 }
 
 CApiHostPen* Device::OnCreatePen(uptr) {
-    return failsCreation ? nullptr : &CreateIn(createdPens);
+    if (failsCreation) return nullptr;
+    Pen& pen = CreateIn(createdPens);
+    pen.style = PenStyle::Of(DashStyle::Solid, EndCap::Flat, LineJoin::Miter);
+    return &pen;
 }
 
 bool Device::ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {

@@ -48,7 +48,7 @@ u32 CPdlPcl5e::EmitFillPath(u32, FillPathParams* params) {
     } else if (output == PathOutput::Rendered) {
         const ScopedDraw draw(*m_pEngine, params->pClip, params->pTarget);
         m_pPrinter->SetPixelPlacement(PixelPlacement::GridIntersection);
-        // PENDING: FillPathByRender(*params);
+        FillPathByRender(*params);
     }
     return 0;
 }
@@ -72,7 +72,7 @@ u32 CPdlPcl5e::EmitStrokePath(u32, StrokePathParams* params) {
     } else if (output == PathOutput::Rendered) {
         const ScopedDraw draw(*m_pEngine, params->pClip, params->pTarget);
         m_pPrinter->SetPixelPlacement(PixelPlacement::GridIntersection);
-        // PENDING: StrokePathByRender(*params);
+        StrokePathByRender(*params);
     }
     return 0;
 }
@@ -100,7 +100,7 @@ u32 CPdlPcl5e::EmitStrokeAndFillPath(u32, StrokeFillPathParams* params) {
     } else if (output == PathOutput::Rendered) {
         const ScopedDraw draw(*m_pEngine, params->pClip, params->pTarget);
         m_pPrinter->SetPixelPlacement(PixelPlacement::GridIntersection);
-        // PENDING: StrokeAndFillPathByRender(*params);
+        StrokeAndFillPathByRender(*params);
     }
     return 0;
 }

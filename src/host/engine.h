@@ -90,7 +90,7 @@ public:
     void OffsetPath(PathRecord* first, i32 dx, i32 dy) { At<45>(first, dx, dy); }
     // The ROP4 with which to paint the ink of a rendered path.
     u32 GetMaskRop(u32 mix) { return At<46, u32>(mix); }
-    // Brings a 1-bit row's dots from `offset` on to the front of `target`, which holds `stride` bytes.
+    // Brings the dots from `offset` on of a 1-bit row of `dots` dots to the front of `target`, of `stride` bytes.
     void ShiftRow(i32 offset, i32 dots, const u8* source, u8* target, i32 stride) {
         At<47>(u32{1}, offset, dots, source, target, stride);
     }

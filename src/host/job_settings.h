@@ -204,6 +204,7 @@ struct alignas(4) JobSettings {
     bool WantsImageRefinement() const { return Bit(dwJobFlags, 4); }
     // The host places the page on its sheet, so drawing may lie beyond the page's edges.
     bool UsesPageLayout() const { return Bit(dwJobFlags, 28); }
+    bool CropsImagesToPage() const { return HasFinishEdge() && !UsesPageLayout(); }
     bool ClampsClipOrigin() const { return Bit(wClipFlags, 0); }
     bool ClipsText() const { return UsesPageLayout() || ClampsClipOrigin(); }
     bool ClampsTextOrigin() const { return dTextClampX != 0; }

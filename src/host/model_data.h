@@ -94,6 +94,7 @@ struct MdBase {
     bool RefusesAdaptiveCompression() const {
         return Bit(dwModelFlags5, 18) && VariantCode() == ModelVariant::NoAdaptiveCompression;
     }
+    bool TakesAdaptiveCompression() const { return HasFinisher() && !RefusesAdaptiveCompression(); }
     bool HasFontFileOffsets() const { return Bit(dwModelInfo, 20); }
 
     // Paper and its sources.

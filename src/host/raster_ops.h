@@ -48,4 +48,9 @@ constexpr u32 MixOf(Rop2 rop) {
     return static_cast<u8>(rop);
 }
 
+// The engine reads a mix's low four bits; the others stay the host's.
+constexpr u32 WithCopyPen(u32 mix) {
+    return (mix & ~0xFu) | MixOf(Rop2::CopyPen);
+}
+
 }  // namespace pcl5e

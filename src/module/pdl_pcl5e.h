@@ -6,15 +6,20 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "host/api_pdl.h"
 #include "host/drawing_params.h"
+#include "host/engine.h"
 #include "module/pdl_init.h"
 
 namespace pcl5e {
 
 class CPcl5ePrinter;
+enum class InkBit : u8;
+struct Area;
 struct FillRecord;
+struct Image;
 struct PageSetup;
 struct ScaledGlyph;
 
@@ -104,6 +109,44 @@ private:
     u32 m_nMonoPages = 0;  // sheets counted, over all jobs
 
     // ---- raster: members and fields ----
+    // drawing/blits.cpp
+    bool NeedsNoConversion(CApiHostSurface& source) const;
+    u32 SendBitBltSource(BitBltParams& block);
+    u32 SendStretchBltSource(StretchBltParams& block);
+
+    // drawing/converted_blits.cpp. Those with a rectangle cut it to the blit, and answer 1 when they send nothing.
+    ToneAdjustment ToneFor(CApiHostSurface& source, u32 rop4) const;
+    u32 BitBltClip(const BitBltParams& block, Rect& rect);
+    u32 StretchBltClip(const StretchBltParams& block, Rect& rect);
+    u32 SendImageClip(CApiHostSurface& source, const BlitGeometry& whole, Rect& rect, u32 rop4);
+    bool StretchImageByHost(CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit, u32 rop4);
+    template <class Block>
+    void BlitByHost(Block& block);
+    void BitBltByHost(BitBltParams& block);
+    void StretchBltByHost(StretchBltParams& block);
+
+    // drawing/images.cpp
+    void SendImage(CApiHostSurface& source, Point from, Point dest, Size size, CApiHostClip* clip, u32 rop4);
+    void SendImageRows(const Image& image);
+    void SendImageNoClip(const Image& image);
+    void SendImageRectClip(const Image& image, const Rect& rect);
+    void SendImageMaskClip(const Image& image, ClipRectList rects, u32 rop4);
+    void SendImageBlock(const Area& band, size_t rowBytes, std::span<const u8> mask);
+    void SendImageScanClip(const Image& image, ClipRectList rects);
+
+    // drawing/raster_graphic.cpp. In these rows a set bit is ink.
+    void SendRasterLine(const Area& line, std::span<const u8> row);
+    void SendRasterRowPackBits(std::span<const u8> row);  // inside a raster graphic that the caller has started
+
+    std::vector<u8> m_PackedRow;  // their output area, kept so that no row needs an allocation
+
+    // drawing/rendered_paths.cpp. A stroke needs its pen.
+    void FillPathByRender(FillPathParams& block);
+    void StrokePathByRender(StrokePathParams& block);
+    void StrokeAndFillPathByRender(StrokeFillPathParams& block);
+    void PaintShape(const std::optional<Image>& shape, CApiHostClip* clip, u32 rop4, InkBit ink);
+    void SendImageScanLine(const Image& shape, CApiHostClip* clip, u32 rop4, InkBit ink);
+    void FillRowSpans(const Area& line, const u8* row, InkBit ink);
     // ---- end of raster ----
 
     // drawing/brushes.cpp and drawing/bitmap_pattern.cpp. A brush that cannot be realised leaves the current fill.

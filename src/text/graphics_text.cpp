@@ -1,4 +1,6 @@
 // Prints each glyph of a run as a raster graphic, which unlike a character can be cut and can have any size.
+#include "drawing/bit_rows.h"
+#include "drawing/raster_graphic.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
 #include "support/numbers.h"
@@ -52,14 +54,10 @@ void CPdlPcl5e::SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, co
     const size_t rowSize = BitmapRowSize(glyph.size.cx);
     std::vector<u8> row(BitmapRowSize(shown.right - shown.left));
 
-    m_pPrinter->MoveCursor(shown.left, shown.top);
-    m_pPrinter->SetRasterWidth(shown.right - shown.left);
-    m_pPrinter->SetRasterHeight(shown.bottom - shown.top);
-    m_pPrinter->StartRaster(RasterStart::AtCursor);
+    RasterGraphic::Start(*m_pPrinter, Area::Of(shown));
     for (i64 line = shown.top - y; line < shown.bottom - y; ++line) {
-        // PENDING: ShiftRowBits(std::span(bits).subspan(line * rowSize, rowSize), shown.left - x, row);
-        // SendRasterRowPackBits(row)
-        (void)rowSize;
+        ShiftRowBits(&bits[static_cast<size_t>(line) * rowSize], shown.left - x, shown.right - shown.left, row);
+        SendRasterRowPackBits(row);
     }
     m_pPrinter->EndRaster();
 }

@@ -1,0 +1,64 @@
+// Keeps every read and every conversion within the host's bitmaps.
+#include "drawing/bitmaps.h"
+
+namespace pcl5e {
+namespace {
+
+// One direction of a blit. Either length may be negative, and then runs backward from its start.
+bool CutAxis(i32& source, i32& sourceLength, i32& dest, i32& destLength, i32 limit) {
+    if (limit < 1) return false;
+    const i64 first = std::clamp(source, 0, limit);
+    const i64 end = std::clamp<i64>(i64{source} + sourceLength, 0, limit);
+    if (first == end) return false;
+
+    const i64 destFirst = (first - source) * destLength / sourceLength;
+    const i64 destEnd = (end - source) * destLength / sourceLength;
+    source = static_cast<i32>(first);
+    sourceLength = static_cast<i32>(end - first);
+    dest = ClampToI32(dest + destFirst);
+    destLength = static_cast<i32>(destEnd - destFirst);
+    return destLength != 0;
+}
+
+}  // namespace
+
+Size ReadableSize(CApiHostSurface& surface) {
+    const BITMAPINFOHEADER* header = surface.GetBitmapInfo();
+    if (!header || !surface.GetBits()) return {};
+    return {std::min(header->biWidth, ClampToI32(i64{surface.GetStride()} * 8)), header->biHeight};
+}
+
+Image ImageOf(CApiHostSurface& surface, i32 firstRow, const Area& area) {
+    const auto stride = static_cast<size_t>(surface.GetStride());
+    const auto rowsBelow = static_cast<size_t>(surface.GetBitmapInfo()->biHeight - firstRow - area.Height());
+    return {area, surface.GetBits() + rowsBelow * stride, stride};
+}
+
+std::optional<BlitGeometry> CutToBitmap(const BlitGeometry& blit, Size bitmap) {
+    BlitGeometry cut = blit;
+    if (!CutAxis(cut.source.x, cut.sourceSize.cx, cut.dest.x, cut.destSize.cx, bitmap.cx)) return std::nullopt;
+    if (!CutAxis(cut.source.y, cut.sourceSize.cy, cut.dest.y, cut.destSize.cy, bitmap.cy)) return std::nullopt;
+    return cut;
+}
+
+ScopedTempSurface::ScopedTempSurface(CApiHostEngine& engine, CApiHostSurface*& target, Size size)
+    : m_engine(engine),
+      m_target(target),
+      m_pOwnTarget(target),
+      m_pTemporary(engine.CreateTempSurface(target, size)),
+      m_size(size) {
+    if (m_pTemporary) m_target = m_pTemporary;
+}
+
+ScopedTempSurface::~ScopedTempSurface() {
+    CApiHostSurface* returned = m_engine.ReleaseTempSurface(m_pTemporary);
+    m_target = returned ? returned : m_pOwnTarget;
+}
+
+CApiHostSurface* ScopedTempSurface::Get() const {
+    if (!m_target) return nullptr;
+    const Size room = ReadableSize(*m_target);
+    return room.cx >= m_size.cx && room.cy >= m_size.cy ? m_target : nullptr;
+}
+
+}  // namespace pcl5e

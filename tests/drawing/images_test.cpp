@@ -1,0 +1,162 @@
+// 1-bit images that go to the printer as they are, in each way of clipping them.
+#include "tests/drawing/raster_page.h"
+
+namespace pcl5e::test {
+namespace {
+
+using standin::Clip;
+using standin::Surface;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Size kPage{200, 60};
+
+bool OldInk(int x, int y) {
+    return Speckle(y + 1000, x);
+}
+
+void PutOldInk(RasterPage& page) {
+    Surface old(kPage);
+    Paint(old, OldInk);
+    page.Send(page.Copy(old, {0, 0}));
+}
+
+struct Images : testing::Test, RasterPage {
+    Images() {
+        engine.reportsBlitClipRect = false;
+        Paint(picture, Speckle);
+    }
+
+    Surface picture{{157, 40}};
+};
+
+TEST_F(Images, GoOutTopRowFirstWithInkAsASetBit) {
+    Surface source({64, 2});
+    Paint(source, [](int x, int y) { return y == 0 ? x < 4 : x >= 8; });
+    EXPECT_EQ(Send(Copy(source, {100, 200})), 0u);
+    EXPECT_EQ(Readable(TakeBytes()),
+              "<ESC>*l0R<ESC>*v1O<ESC>*l204O<ESC>*p100x200Y<ESC>*r64s2t1A"
+              "<ESC>*b3m2W<00><F0><ESC>*b2m4W<00><00><FA><FF><ESC>*rC<ESC>*v1N");
+}
+
+TEST_F(Images, LandDotForDotOverOldInkHoweverTheyAreClipped) {
+    const struct {
+        const char* name;
+        i32 x;
+        std::vector<Rect> rects;
+        size_t rasters;
+    } ways[] = {
+        {"unclipped", 21, {}, 1},
+        {"cut on the right and below", 21, {{0, 0, 100, 30}}, 1},
+        {"cut on all sides, inside a byte", 21, {{34, 9, 131, 31}}, 1},
+        {"cut by whole bytes", 21, {{37, 0, 200, 60}}, 1},
+        {"missed", 21, {{0, 0, 21, 60}}, 0},
+        {"hidden", 21, {{50, 0, 50, 60}}, 0},
+        {"masked", 21, {{24, 0, 27, 12}, {40, 10, 199, 20}, {0, 18, 53, 29}, {190, 0, 195, 9}}, 2},
+        {"masked by rectangles that miss its rows", 21, {{0, 0, 99, 5}, {100, 0, 200, 5}}, 0},
+        {"row by row", -10, {{0, 7, 30, 10}, {6, 12, 7, 14}, {43, 30, 200, 60}, {180, 0, 190, 60}}, 3 + 2 + 5},
+    };
+    for (const auto& way : ways) {
+        for (const bool adaptive : {false, true}) {
+            for (const i32 sourceX : {0, 5, 8, 19}) {
+                SCOPED_TRACE(testing::Message() << way.name << ", adaptive " << adaptive << ", from " << sourceX);
+                RasterPage page;
+                page.engine.reportsBlitClipRect = false;
+                page.UseAdaptiveCompression(adaptive);
+                PutOldInk(page);
+
+                Clip clip;
+                clip.rects = way.rects;
+                BitBltParams block = page.Copy(picture, {way.x, 5}, &clip);
+                block.nSrcX = sourceX;
+                block.nSrcY = 3;
+                block.nWidth = 133;
+                block.nHeight = 30;
+                page.Send(block);
+
+                EXPECT_TRUE(page.Prints(kPage, [&](int x, int y) {
+                    const bool covered = Holds({way.x, 5, way.x + 133, 35}, x, y) && Shows(clip, x, y);
+                    return covered ? Speckle(x - way.x + sourceX, y - 5 + 3) : OldInk(x, y);
+                }));
+                EXPECT_EQ(page.printout.stream.Count("*rA"), 1 + way.rasters);
+                EXPECT_THAT(page.engine.conversions, IsEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(Images, TwoMasksTogetherApplyTheOperationOfTheBlit) {
+    constexpr Rop3 kSourceXor{0x66};
+    PutOldInk(*this);
+    Clip clip{{0, 8, 60, 20}, {90, 15, 200, 33}};
+    BitBltParams block = Copy(picture, {0, 0}, &clip);
+    block.dwRop = Rop4Of(kSourceXor);
+    Send(block);
+
+    // White is 1 to the operation, so two inks give ink.
+    EXPECT_TRUE(Prints(kPage, [&](int x, int y) {
+        return x < 157 && Shows(clip, x, y) ? Speckle(x, y) == OldInk(x, y) : OldInk(x, y);
+    }));
+    EXPECT_THAT(printout.stream.Values("*lO"), ElementsAre(0xCC, 0x66, 0xAA));
+    EXPECT_THAT(printout.stream.Values("*rT"), ElementsAre(60, 33 - 8));
+}
+
+TEST_F(Images, ATransparentSourceLeavesThePageUnderItsWhiteDots) {
+    PutOldInk(*this);
+    BitBltParams block = Copy(picture, {0, 0});
+    block.dwFlags = 1;
+    Send(block);
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return OldInk(x, y) || (x < 157 && y < 40 && Speckle(x, y)); }));
+    EXPECT_THAT(printout.stream.Values("*vN"), ElementsAre(1, 0, 1));
+}
+
+TEST_F(Images, AreCroppedToThePageWhenTheJobAsks) {
+    SetBit(settings.job.wFinishEdge, 9);
+    Send(Copy(picture, {-19, 7}));
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({0, 7, 138, 47}, x, y) && Speckle(x + 19, y - 7); }));
+
+    RasterPage above;
+    SetBit(above.settings.job.wFinishEdge, 9);
+    above.Send(above.Copy(picture, {3, -11}));
+    above.Send(above.Copy(picture, {3, -40}));
+    EXPECT_TRUE(above.Prints(kPage, [](int x, int y) {
+        return Holds({3, 0, 160, 29}, x, y) && Speckle(x - 3, y + 11);
+    }));
+    EXPECT_EQ(above.printout.stream.Count("*rA"), 1u);
+}
+
+TEST_F(Images, KeepANegativePositionOtherwise) {
+    Send(Copy(picture, {-16, 40}));
+    SetBit(settings.job.wFinishEdge, 9);
+    Send(Copy(picture, {-17, -1}));
+    SetBit(settings.job.dwJobFlags, 28);
+    Send(Copy(picture, {-18, 40}));
+    const Stream stream = TakeStream();
+    EXPECT_THAT(stream.Values("*pX"), ElementsAre(-16, -17, -18));
+    EXPECT_THAT(stream.Values("*rS"), ElementsAre(157));
+}
+
+TEST_F(Images, ASourceRectangleBeyondTheBitmapIsCutToIt) {
+    BitBltParams block = Copy(picture, {10, 10});
+    block.nSrcX = 150;
+    block.nSrcY = 36;
+    block.nWidth = block.nHeight = INT32_MAX;
+    Send(block);
+    block.nSrcX = 157;
+    Send(block);
+    block.nSrcX = 0;
+    block.nSrcY = INT32_MAX;
+    Send(block);
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({10, 10, 17, 14}, x, y) && Speckle(x + 140, y + 26); }));
+    EXPECT_EQ(printout.stream.Count("*rA"), 1u);
+}
+
+TEST_F(Images, AClipThatTheHostCannotTellSendsNothing) {
+    Clip clip{{0, 0, 50, 50}};
+    clip.fails = true;
+    EXPECT_EQ(Send(Copy(picture, {0, 0}, &clip)), 0u);
+    EXPECT_EQ(Readable(TakeBytes()), "<ESC>*l0R<ESC>*v1N");
+}
+
+}  // namespace
+}  // namespace pcl5e::test

@@ -1,0 +1,141 @@
+// Paths that the host renders: their dots come back as runs of area fills, and the host's records as they were.
+#include "standin/path.h"
+#include "tests/drawing/raster_page.h"
+
+namespace pcl5e::test {
+namespace {
+
+using standin::Brush;
+using standin::Clip;
+using standin::Path;
+using standin::Pen;
+
+constexpr Size kPage{260, 60};
+constexpr u32 kCopyPen = MixOf(Rop2::CopyPen);
+constexpr PenStyle kSharp = PenStyle::Of(DashStyle::Solid, EndCap::Flat, LineJoin::Miter);
+constexpr Rect kBox{20, 10, 240, 50};
+
+// Within `half` dots of the box's outline.
+bool IsOnFrame(int x, int y, int half) {
+    return Holds({kBox.left - half, kBox.top - half, kBox.right + half, kBox.bottom + half}, x, y) &&
+           !Holds({kBox.left + half, kBox.top + half, kBox.right - half, kBox.bottom - half}, x, y);
+}
+
+struct RenderedPaths : testing::Test, RasterPage {
+    RenderedPaths() {
+        engine.rendersEveryPath = true;
+        box.Rectangle(kBox);
+    }
+
+    void Fill(Path& path, Brush& brush, u32 mix = kCopyPen) {
+        FillPathParams block{&host.pageSurface, &brush, &clip, &path, path.Bounds(), mix, 0, {}};
+        pdl.EmitFillPath(0, &block);
+        EXPECT_EQ(std::tie(block.pTarget, block.pClip, block.dwForeMix),
+                  std::make_tuple(&host.pageSurface, &clip, mix));
+    }
+    void Stroke(Pen& pen) {
+        StrokePathParams block{&host.pageSurface, &clip, &box, &pen, box.Bounds(8), 10, kCopyPen};
+        pdl.EmitStrokePath(0, &block);
+    }
+    void StrokeAndFill(Brush& brush, Pen* pen, u32 mix = kCopyPen) {
+        StrokeFillPathParams block{&host.pageSurface, &brush, &clip, &box, pen, box.Bounds(8), 10, mix, 0x10B, {}};
+        pdl.EmitStrokeAndFillPath(0, &block);
+        EXPECT_EQ(std::tie(block.pTarget, block.pClip, block.pPen, block.dwForeMix, block.dwBackMix),
+                  std::make_tuple(&host.pageSurface, &clip, pen, mix, 0x10Bu));
+    }
+
+    Path box;
+    Clip clip;
+    Brush black{kBlack};
+    Brush white{kWhite};
+};
+
+TEST_F(RenderedPaths, EachRunOfDotsIsOneAreaFill) {
+    Path bars;
+    bars.Rectangle({100, 7, 103, 9}).Rectangle({105, 7, 108, 8});
+    Fill(bars, black);
+    EXPECT_EQ(Readable(TakeBytes()),
+              "<ESC>*l0R<ESC>*c100G<ESC>*v2t1O<ESC>*l240O"
+              "<ESC>*p100x7Y<ESC>*c3a1b2P<ESC>*p105X<ESC>*c2P<ESC>*p100x8Y<ESC>*c2P");
+}
+
+TEST_F(RenderedPaths, AFillLandsDotForDotInEveryClipRectangle) {
+    constexpr Rect kHole{31, 20, 180, 40};
+    box.Rectangle(kHole);
+    const std::vector<u32> before = box.Words();
+    clip.rects = {{0, 0, 260, 15}, {33, 15, 201, 45}, {22, 45, 23, 60}, {250, 0, 260, 60}};
+    Fill(box, black);
+    EXPECT_TRUE(
+        Prints(kPage, [&](int x, int y) { return Holds(kBox, x, y) && !Holds(kHole, x, y) && Shows(clip, x, y); }));
+    EXPECT_EQ(box.Words(), before);
+}
+
+TEST_F(RenderedPaths, TheShapeIsDrawnInBlackAndPaintedWithTheRealBrushAndMix) {
+    Path inner;
+    inner.Rectangle({40, 20, 90, 30});
+    Fill(box, black);
+    Fill(inner, white);
+    Fill(box, black, MixOf(Rop2::Invert));
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({40, 20, 90, 30}, x, y); }));
+    EXPECT_EQ(white.info.color, kWhite);
+}
+
+TEST_F(RenderedPaths, AStrokeIsPaintedWithItsPensBrush) {
+    Pen plain(kBlack, 8, kSharp), erasing(kBlack, 2, kSharp);
+    erasing.brush = &white;
+    clip.rects = {{0, 0, 100, 60}, {130, 0, 260, 30}};
+    Stroke(plain);
+    Stroke(erasing);
+    EXPECT_TRUE(
+        Prints(kPage, [&](int x, int y) { return IsOnFrame(x, y, 4) && !IsOnFrame(x, y, 1) && Shows(clip, x, y); }));
+}
+
+TEST_F(RenderedPaths, TheStrokeOfAFilledPathHasItsOwnPaint) {
+    // The host draws a pen of 7 dots as one of (7 + 1) / 2.
+    Pen blackPen(kBlack, 7, kSharp);
+    StrokeAndFill(white, &blackPen);
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return IsOnFrame(x, y, 2); }));
+}
+
+TEST_F(RenderedPaths, NoDotIsPaintedByBothTheFillAndTheStroke) {
+    Pen pen(kBlack, 7, kSharp);
+    StrokeAndFill(black, &pen, MixOf(Rop2::Invert));
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds(kBox, x, y) || IsOnFrame(x, y, 2); }));
+}
+
+TEST_F(RenderedPaths, WithoutAPenOrItsSubstituteTheFillStillPrints) {
+    Pen pen(kBlack, 7, kSharp);
+    StrokeAndFill(black, nullptr);
+    host.failsCreation = true;
+    StrokeAndFill(black, &pen);
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds(kBox, x, y); }));
+    EXPECT_EQ(printout.stream.Count("*cP"), 2u * 40);
+}
+
+TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
+    Pen pen(kBlack, 4);
+    const std::vector<u32> before = box.Words();
+    const auto drawAll = [&] {
+        Fill(box, black);
+        Stroke(pen);
+        StrokeAndFill(black, &pen);
+        return TakeStream().Count("*cP");
+    };
+    engine.failsPaths = true;
+    EXPECT_EQ(drawAll(), 0u);
+
+    engine.failsPaths = false;
+    engine.failsTempSurfaces = true;
+    host.pageSurface.Reset({100, 100});
+    EXPECT_EQ(drawAll(), 0u) << "the block's own target is too small";
+
+    engine.failsTempSurfaces = false;
+    for (const Rect bounds : {Rect{30, 30, 30, 40}, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
+        clip.rects = {bounds};
+        EXPECT_EQ(drawAll(), 0u);
+    }
+    EXPECT_EQ(box.Words(), before);
+}
+
+}  // namespace
+}  // namespace pcl5e::test
