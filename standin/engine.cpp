@@ -112,6 +112,16 @@ bool Engine::OnConvertRectToDib(CApiHostSurface* source, i32 sourceX, i32 source
                    {brightness, contrast}, offset, size);
 }
 
+u32 Engine::OnCompressPackBits(const u8* row, u32 length, u8* out) const {
+    if (onCompress) onCompress(nullptr);
+    return PackBits(row, length, out);
+}
+
+u32 Engine::OnCompressDeltaRow(const u8* row, const u8* seed, u32 length, u8* out) const {
+    if (onCompress) onCompress(seed);
+    return DeltaRow(row, seed, length, out);
+}
+
 CApiHostSurface* Engine::OnCreateTempSurface(CApiHostSurface* target, i32 width, i32 height) {
     if (failsTempSurfaces || !CanHold({width, height})) return nullptr;
     Temporary& temporary = m_temporaries.emplace_back();
@@ -173,8 +183,8 @@ const HostObject::Operation* Engine::Table() {
         Bind<kConvertToDib>(35),
         Bind<kHalftoneDib>(36),
         Bind<&Engine::OnConvertRectToDib>(37),
-        Bind(40, [](Engine&, const u8* row, u32 length, u8* out) { return PackBits(row, length, out); }),
-        Bind(41, [](Engine&, const u8* row, const u8* seed, u32 n, u8* out) { return DeltaRow(row, seed, n, out); }),
+        Bind<&Engine::OnCompressPackBits>(40),
+        Bind<&Engine::OnCompressDeltaRow>(41),
         Bind<&Engine::OnCreateTempSurface>(42),
         Bind<&Engine::OnReleaseTempSurface>(43),
         Bind<&Engine::OnFillSurface>(44),

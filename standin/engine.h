@@ -1,6 +1,7 @@
 // The stand-in host's drawing engine. Every surface, clip and path that it is given has to be the stand-in's own.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     bool failsPaths = false;
     // Larger temporary surfaces and conversions fail. The default holds an A3 sheet at 600 dpi.
     i64 mostDots = 80'000'000;
+
+    // Hears of each row to compress: with the seed row for a delta row, with null for PackBits.
+    std::function<void(const u8* seed)> onCompress;
 
     std::vector<Conversion> conversions;
     Rect blitClipRect;  // as the module left it
@@ -62,6 +66,8 @@ private:
     bool OnConvertRectToDib(CApiHostSurface* source, i32 sourceX, i32 sourceY, i32 sourceWidth, i32 sourceHeight, i32 x,
                             i32 y, i32 width, i32 height, Rect* part, u8* band, i32 stride, uptr, i32 brightness,
                             i32 contrast);
+    u32 OnCompressPackBits(const u8* row, u32 length, u8* out) const;
+    u32 OnCompressDeltaRow(const u8* row, const u8* seed, u32 length, u8* out) const;
     CApiHostSurface* OnCreateTempSurface(CApiHostSurface* target, i32 width, i32 height);
     CApiHostSurface* OnReleaseTempSurface(CApiHostSurface* surface);
     void OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width, i32 height);
