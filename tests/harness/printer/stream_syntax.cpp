@@ -60,6 +60,13 @@ constexpr std::string_view kPjlCommands[] = {"SET",     "DEFAULT", "JOB",   "EOJ
 constexpr std::string_view kPjlEscapedValues[] = {"SET KLOGINID",         "SET KLOGINPWD",    "SET KUSERBOXID",
                                                   "SET KUSERBOXPASSWORD", "SET SITESERVERIP", "SET ZVPMLOGINID"};
 
+// These only go into the job log: their value is the rest of the line, as the host worded it.
+constexpr std::string_view kPjlFreeTexts[] = {"SET OSVERSION",           "SET SERVICEPACKS", "SET REGIONALSETTING",
+                                              "SET DRIVERVERSION",       "SET PRINTERMODEL", "SET TOTALPHYSICALMEMORY",
+                                              "SET AVAILPHYSICALMEMORY", "SET IEVERSION",    "SET PRINTINGPORT",
+                                              "SET PDLSELECTION",        "SET PAGESIZE",     "SET PRINTSIZE",
+                                              "SET PAGEORIENTATION"};
+
 std::string ReadPjlQuoted(Input& line, bool hasEscapes) {
     std::string text;
     while (!line.Accept("\"")) {
@@ -197,12 +204,14 @@ StreamItem ReadPjlLine(Input& input) {
     if (line.Accept(" ")) item.name += " " + std::string(line.TakeAnyOf(kNameCharacters));
     line.TakeAnyOf(" ");
     Require(!item.name.ends_with(' ') && line.Accept("="), "a PJL line without a variable and its value");
-    if (line.Accept("\"")) {
+    const bool isFreeText = Holds(kPjlFreeTexts, item.name);
+    if (!isFreeText && line.Accept("\"")) {
         item.text = ReadPjlQuoted(line, Holds(kPjlEscapedValues, item.name));
         return item;
     }
     item.text = Trimmed(line.rest);
-    Require(item.text.find('"') == std::string::npos, "an unbalanced quote");
+    const auto quotes = std::count(item.text.begin(), item.text.end(), '"');
+    Require(isFreeText ? quotes % 2 == 0 : quotes == 0, "an unbalanced quote");
     Require(item.text.find("@PJL ") == std::string::npos, "a PJL line that runs into the next");
     return item;
 }
