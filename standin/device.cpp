@@ -88,10 +88,16 @@ CApiHostPen* Device::OnCreatePen(uptr) {
 }
 
 bool Device::ReadRegistryValue(RegistryRoot root, const char* key, const char* name, void* buffer, u32* size) {
-    const auto found = machineValues.find(std::string(key) + '\\' + name);
-    if (root != RegistryRoot::LocalMachine || found == machineValues.end() || *size < sizeof(u32)) return false;
-    *size = sizeof(u32);
-    std::memcpy(buffer, &found->second, *size);
+    const std::string path = std::string(key) + '\\' + name;
+    std::string bytes;
+    if (const auto number = machineValues.find(path); number != machineValues.end()) {
+        bytes.assign(reinterpret_cast<const char*>(&number->second), sizeof number->second);
+    } else if (const auto text = machineTexts.find(path); text != machineTexts.end()) {
+        bytes = text->second + '\0';
+    }
+    if (root != RegistryRoot::LocalMachine || bytes.empty() || *size < bytes.size()) return false;
+    *size = static_cast<u32>(bytes.size());
+    std::memcpy(buffer, bytes.data(), bytes.size());
     return true;
 }
 

@@ -46,6 +46,7 @@ public:
     u32 copyCount = 1;
     // The values under HKEY_LOCAL_MACHINE that are read through the host, by "key\\name".
     std::map<std::string, u32> machineValues;
+    std::map<std::string, std::string> machineTexts;
 
     // Every page ejects its sheet, and the plug-ins hear of its start.
     PageInfo pageInfo{0b11, 0};

@@ -247,16 +247,19 @@ const HostObject::Operation* Settings::Table() {
         Bind(255, [](Self& s, u8 selector) { return ValueOr(s.pdlIds, selector, 0); }),
         Bind(256, [](Self&, char16_t* out, const char* text, uptr) { CopyOut(out, Widen(text)); }),
         Bind(257, [](Self&, char16_t* out, u32 room, const char* text, uptr) { CopyOut(out, Widen(text), room); }),
-        // A registry key's name cannot hold the backslashes of a network printer's.
-        Bind(258, [](Self&, char* name) { std::replace(name, name + std::strlen(name), '\\', ','); }),
+        // A remote session adds its number to a printer's name.
+        Bind(258,
+             [](Self&, char* name) {
+                 if (char* addition = std::strstr(name, " (redirected ")) *addition = 0;
+             }),
         Bind<&Self::ReadUserValue>(259),
         Bind(260, [](Self&, char* out, const char16_t* text, uptr) { CopyOut(out, Narrow(text)); }),
         Bind(261, [](Self&, char* out, u32 room, const char16_t* text, uptr) { CopyOut(out, Narrow(text), room); }),
         Bind(262,
              [](Self& s, const char* name, const void* data, u32 /*type*/, u32 size) {
                  const auto* bytes = static_cast<const u8*>(data);
-                 s.printerDataAlt[name].assign(bytes, bytes + size);
-                 return true;
+                 if (!s.refusesWrites) s.printerDataAlt[name].assign(bytes, bytes + size);
+                 return !s.refusesWrites;
              }),
     };
     return table.Operations();

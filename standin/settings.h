@@ -70,6 +70,7 @@ public:
 
     std::map<std::string, std::vector<u8>> printerData;
     std::map<std::string, std::vector<u8>> printerDataAlt;
+    bool refusesWrites = false;
     std::map<std::u16string, std::u16string> userValues;
 
     bool colorJob = false;
