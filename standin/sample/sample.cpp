@@ -6,7 +6,8 @@ namespace pcl5e::standin {
 int PrintSampleJob(Job& job) {
     using DrawPage = void (*)(Job&);
     const std::vector<DrawPage> pages = {
-        // PENDING: the pages
+        DrawFiguresPage,
+        // PENDING: the other pages
     };
 
     job.device.documentName = u"Printer test pages";

@@ -6,7 +6,8 @@
 namespace pcl5e::standin {
 
 // Each draws on a started A4 page at 600 dpi.
-// PENDING: DrawTextPage(Job&), DrawImagesPage(Job&), DrawFiguresPage(Job&)
+void DrawFiguresPage(Job& job);
+// PENDING: DrawTextPage(Job&), DrawImagesPage(Job&)
 
 // Sets the job's settings and prints it whole. Answers the number of pages.
 int PrintSampleJob(Job& job);
