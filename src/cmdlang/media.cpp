@@ -1,7 +1,7 @@
 // The VERBALINE commands for what is printed on and where it is taken from: media type and paper source.
-#include "cmdlang/lookup.h"
 #include "cmdlang/verbaline_gate.h"
 #include "host/job_rules.h"
+#include "support/lookup.h"
 
 namespace pcl5e {
 namespace {

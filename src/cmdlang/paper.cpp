@@ -1,9 +1,9 @@
 // The paper's size as the printer is told it: by its code, by its measures, by its name, and as the picture frame.
 #include <algorithm>
 
-#include "cmdlang/lookup.h"
 #include "cmdlang/verbaline_gate.h"
 #include "host/job_rules.h"
+#include "support/lookup.h"
 
 namespace pcl5e {
 namespace {

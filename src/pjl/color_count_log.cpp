@@ -5,10 +5,10 @@
 #include "host/records.h"
 #include "module/pdl_init.h"
 #include "pjl/job_time.h"
-#include "pjl/name_text.h"
 #include "platform/file.h"
 #include "platform/registry.h"
 #include "platform/system.h"
+#include "support/name_text.h"
 #include "support/numbers.h"
 #include "support/trace.h"
 

@@ -3,8 +3,8 @@
 
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {

@@ -2,8 +2,8 @@
 // header's lines about the job as a whole.
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {

@@ -4,9 +4,9 @@
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
 #include "pjl/job_number.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
 #include "platform/code_pages.h"
+#include "support/name_text.h"
 #include "support/numbers.h"
 #include "support/trace.h"
 

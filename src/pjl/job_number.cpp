@@ -3,8 +3,8 @@
 
 #include "host/job_rules.h"
 #include "pjl/job_time.h"
-#include "pjl/name_text.h"
 #include "platform/registry.h"
+#include "support/name_text.h"
 #include "support/numbers.h"
 
 namespace pcl5e {

@@ -1,9 +1,9 @@
 // Media type, paper, tray and copies as PJL lines, with the decisions that go with them. No header sends these: the
 // page setup says the same in PCL and VERBALINE.
-#include "cmdlang/lookup.h"
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
+#include "support/lookup.h"
 #include "support/numbers.h"
 
 namespace pcl5e {

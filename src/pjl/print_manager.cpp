@@ -4,11 +4,11 @@
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
 #include "pjl/hand_over.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
 #include "pjl/scrambler.h"
 #include "pjl/sibling_library.h"
 #include "platform/user_registry.h"
+#include "support/name_text.h"
 #include "support/trace.h"
 
 namespace pcl5e {

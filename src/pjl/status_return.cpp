@@ -4,8 +4,8 @@
 #include "host/records.h"
 #include "module/pdl_init.h"
 #include "pjl/machine_settings.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {

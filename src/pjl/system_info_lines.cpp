@@ -2,8 +2,8 @@
 // Unlike the rest of the header, its lines end in a bare line feed.
 #include "host/records.h"
 #include "module/pdl_init.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 #include "support/numbers.h"
 
 namespace pcl5e {

@@ -1,10 +1,10 @@
 // The lines that say who printed: the user's name and Windows domain.
 #include "host/records.h"
 #include "module/pdl_init.h"
-#include "pjl/name_text.h"
 #include "pjl/pjl_line.h"
 #include "platform/account.h"
 #include "platform/system.h"
+#include "support/name_text.h"
 #include "support/trace.h"
 
 namespace pcl5e {

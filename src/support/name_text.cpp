@@ -1,5 +1,5 @@
 // Cutting and converting names.
-#include "pjl/name_text.h"
+#include "support/name_text.h"
 
 #include <algorithm>
 

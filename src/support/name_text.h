@@ -1,4 +1,4 @@
-// Names reach the job header in UTF-8 or in the system's ANSI code page, and nothing says which. These operations
+// Names reach the printer in UTF-8 or in the system's ANSI code page, and nothing says which. These operations
 // tell by the bytes, and never split a character: half of one can swallow the quote that closes the name.
 #pragma once
 
