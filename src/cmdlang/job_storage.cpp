@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/code_pages.h"
 #include "platform/system.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {
@@ -28,7 +29,7 @@ bool PrinterMakesCopies(const JobSettings& job, const DriverSettings& driver, co
 }
 
 std::string StoredJobName(CApiHostDevice& device, const JobSettings& job) {
-    if (job.HasCustomJobName()) return std::string(job.CustomJobName().substr(0, kMaxJobName));
+    if (job.HasCustomJobName()) return CutName(job.CustomJobName(), kMaxJobName);
 
     const std::u16string_view document = TextAt(device.GetDocumentName());
     if (!platform::GetSystemVersion().isNt) return NarrowToLowBytes(document.substr(0, kMaxJobName));
@@ -44,7 +45,7 @@ void SendCodeJob(CApiHostDevice& device, JobKind kind, const JobSettings& job, c
     VerbalineOf(device).Command(
         "JOBS",
         {kind, copies, job.HasBarcode() ? barcodePages : kNoPages, BarcodePlace(job, IsLandscapePage(device)), 0,
-         VerbalineValue::Quoted(StoredJobName(device, job)), VerbalineValue::Quoted(user.substr(0, kMaxUserText)),
+         VerbalineValue::Quoted(StoredJobName(device, job)), VerbalineValue::Quoted(CutName(user, kMaxUserText)),
          VerbalineValue::Quoted(DateText(platform::LocalTime()))});
 }
 

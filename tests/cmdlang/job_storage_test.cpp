@@ -109,6 +109,16 @@ TEST_F(JobStorage, CustomNamesAreCutToTheirFields) {
     EXPECT_EQ(Names(), '"' + std::string(30, 'n') + "\",\"" + std::string(259, 'u') + '"');
 }
 
+TEST_F(JobStorage, CutLeavesNoHalfCharacterBeforeTheClosingQuote) {
+    Machine().ansiCodePage = 932;
+    job.dwJobNameFlags = 1;
+    StoreText(job.szCustomJobName, std::string(29, 'n') + "\x95\x95");
+    EXPECT_EQ(Names(), '"' + std::string(29, 'n') + R"(","USER1")");
+    // A second byte may have the value of a first one.
+    StoreText(job.szCustomJobName, std::string(28, 'n') + "\x95\x95n");
+    EXPECT_EQ(Names(), '"' + std::string(28, 'n') + R"(<95><95>","USER1")");
+}
+
 TEST_F(JobStorage, DocumentNameGoesOutInTheSystemsCodePageWhenItFits) {
     Machine().ansiCodePage = 932;
     host.documentName = u"\u8868" + std::u16string(28, u'x');
