@@ -65,8 +65,7 @@ std::optional<i32> PunchNumber(PunchMode mode, PunchUnit unit, bool onePattern) 
 }
 
 u32 PageStapleCount(CApiHostDevice& device) {
-    const PageInfo* page = device.GetPageInfo();
-    return page ? page->wPageStapleCount : 0;
+    return OrBlank(device.GetPageInfo()).wPageStapleCount;
 }
 
 }  // namespace

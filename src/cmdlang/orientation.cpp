@@ -158,8 +158,9 @@ Row PlainRow(const Sheet& sheet) {
                                : ReversePortrait;
             break;
         case FinishEdge::Mixed:
-            if (sheet.longEdgeFed && sheet.MixedEdge() == FinishEdge::OppositeLong)
+            if (sheet.longEdgeFed && sheet.MixedEdge() == FinishEdge::OppositeLong) {
                 row = {ReversePortrait, ReverseLandscape};
+            }
             break;
         default: break;
     }

@@ -194,7 +194,7 @@ void CPDLInit::SendVerbalineOutputBin(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
     const JobSettings* job = JobOf(device);
     const MdBase* model = ModelOf(device);
-    if (!option || option->wOutputType == 0 || !job || !model) return;
+    if (!option || !option->IsChosen() || !job || !model) return;
 
     OutputBin bin(device, *job, *model, *option);
     if (model->TakesFinishingInPjl()) {

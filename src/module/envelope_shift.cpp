@@ -32,7 +32,7 @@ bool IsShiftClassB(ModelId model) {
 }  // namespace
 
 i32 EnvelopeShift(ModelId model, Paper paper, Size form, PclOrientation orientation) {
-    if (!IsOlderKind(model) || !IsOneOf(paper, {Paper::Kakugata2, Paper::Nagagata3, Paper::Nagagata4})) return 0;
+    if (!IsOlderKind(model) || !IsEndFlapEnvelope(paper)) return 0;
     const ShiftRow& row = kShifts[static_cast<size_t>(orientation)];
     if (!IsShiftClassB(model)) return row.otherModels;
     const bool isSmall = form.cx <= kLargestSmallForm.cx && form.cy <= kLargestSmallForm.cy;
