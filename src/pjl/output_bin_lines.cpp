@@ -20,7 +20,7 @@ struct FixedBin {
 };
 
 // The output options that stand for one bin, whatever the job.
-const FixedBin kFixedBins[] = {
+constexpr FixedBin kFixedBins[] = {
     {kLower, {2, 3, 17, 24, 28, 32, 45}},
     {kOption, {4, 7, 25, 29, 33, 59, 60, 63}},
     {"STACKER", {21}},

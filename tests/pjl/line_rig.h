@@ -1,0 +1,84 @@
+// Runs one header writer against the stand-in host. The tests set the host's records by their raw bits, as the host
+// does, so that a misnamed bit fails too.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+#include "module/pdl_init.h"
+#include "standin/device.h"
+#include "tests/harness/fake_platform/fake_platform.h"
+#include "tests/harness/readable.h"
+
+namespace pcl5e::test {
+
+// The word that has these bits set.
+template <class... Index>
+constexpr u32 Mask(Index... index) {
+    return ((u32{1} << index) | ...);
+}
+
+constexpr u16 kStapling = Mask(8, 9);
+constexpr u16 kPunching = Mask(14, 15);
+
+struct LineRig {
+    explicit LineRig(PdlId pdlId = PdlId::Pcl) : init(pdlId) {}
+
+    // What a member of CPDLInit writes, readable, and without the "@PJL SET " that most lines start with.
+    template <class Writer>
+    std::string Lines(Writer writer) {
+        if constexpr (std::is_member_pointer_v<Writer>) {
+            (init.*writer)(device);
+        } else {
+            writer(device);
+        }
+        constexpr std::string_view kHead = "@PJL SET ";
+        std::string lines = Readable(device.TakeOutput());
+        for (size_t at = 0; (at = lines.find(kHead, at)) != std::string::npos;) lines.erase(at, kHead.size());
+        return lines;
+    }
+
+    void ChooseOutput(u16 type) { host.outputOption.emplace().wOutputType = type; }
+    void SetLandscapePage(bool landscape) { device.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
+    void SetModel(u32 modelClass, u16 series) {
+        model.dwModelInfo |= modelClass << 5;
+        model.dwModelFlags2 |= Mask(30);
+        model.wModelSeries = series;
+    }
+
+    standin::Device device;
+    CPDLInit init;
+    standin::Settings& host = device.settings;
+    JobSettings& job = host.job;
+    MdBase& model = host.model;
+    DriverSettings& driver = host.driver;
+    DEVMODEW& devMode = host.devMode;
+};
+
+// The line of an unquoted value, or nothing for an empty one.
+inline std::string LineOf(const std::string& name, const std::string& value, const char* end = " \r\n") {
+    return value.empty() ? "" : name + "=" + value + end;
+}
+
+struct LineCase {
+    void (*setUp)(LineRig&);
+    std::string lines;
+};
+
+// Each case runs on a new rig, after `common`.
+template <class Writer>
+void ExpectLines(Writer writer, void (*common)(LineRig&), std::initializer_list<LineCase> cases) {
+    int row = 0;
+    for (const LineCase& each : cases) {
+        LineRig rig;
+        if (common) common(rig);
+        if (each.setUp) each.setUp(rig);
+        ++row;
+        EXPECT_EQ(rig.Lines(writer), each.lines) << "row " << row;
+    }
+}
+
+}  // namespace pcl5e::test
