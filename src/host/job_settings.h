@@ -290,7 +290,6 @@ struct alignas(4) JobSettings {
 
     // Covers, inserts and separators.
     bool HasCover() const { return Bit(dwCover, 0); }
-    u32 CoverKind() const { return Bits(dwCover, 1, 3); }
     bool HasFrontCover() const { return Bit(dwCover, 1); }
     bool HasBackCover() const { return Bit(dwCover, 2); }
     bool PrintsOnCover() const { return Bit(dwCover, 3); }
