@@ -52,10 +52,10 @@ public:
         m_captions.Title(u"Figures, fills and hatches",
                          u"Grays should darken evenly, lines be unbroken, and every fill stay within its outline.");
         DrawGrays(850);
-        DrawHatches(1750);
-        DrawLines(2830);
-        DrawCorners(3550);
-        DrawFigures(4630);
+        DrawHatches(1830);
+        DrawLines(2890);
+        DrawCorners(3590);
+        DrawFigures(4650);
         DrawClipping(5710);
     }
 
@@ -194,11 +194,11 @@ private:
         const Point notch{tip.x, box.top + 150};
         Path heart;
         heart.Add(PathRecord::kMove | PathRecord::kBezier | PathRecord::kClose, {tip,
-                                                                                 {box.left - 330, box.top + 130},
+                                                                                 {box.left - 290, box.top + 130},
                                                                                  {box.left + 170, box.top - 170},
                                                                                  notch,
                                                                                  {box.right - 170, box.top - 170},
-                                                                                 {box.right + 330, box.top + 130},
+                                                                                 {box.right + 290, box.top + 130},
                                                                                  tip});
         m_paint.StrokeAndFill(heart, &m_lightGray, &m_boldPen);
     }
