@@ -6,8 +6,9 @@ namespace pcl5e::standin {
 int PrintSampleJob(Job& job) {
     using DrawPage = void (*)(Job&);
     const std::vector<DrawPage> pages = {
+        // PENDING: the text page
+        DrawImagesPage,
         DrawFiguresPage,
-        // PENDING: the other pages
     };
 
     job.device.documentName = u"Printer test pages";

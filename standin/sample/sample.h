@@ -6,8 +6,9 @@
 namespace pcl5e::standin {
 
 // Each draws on a started A4 page at 600 dpi.
+// PENDING: DrawTextPage(Job&)
+void DrawImagesPage(Job& job);
 void DrawFiguresPage(Job& job);
-// PENDING: DrawTextPage(Job&), DrawImagesPage(Job&)
 
 // Sets the job's settings and prints it whole. Answers the number of pages.
 int PrintSampleJob(Job& job);
