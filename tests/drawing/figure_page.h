@@ -41,12 +41,6 @@ class FigurePage : public testing::Test, public TestJob {
 protected:
     ~FigurePage() override { EXPECT_EQ(host.engine.drawsOpen, 0); }
 
-    // All that was written since the last call. Pass-through data makes the writer hand over what it still holds.
-    std::string TakeBytes() {
-        PassThrough("");
-        return host.TakeOutput();
-    }
-
     Stream TakeStream() {
         Stream stream = ReadFragment(TakeBytes());
         EXPECT_EQ(stream.error, "");

@@ -1,5 +1,6 @@
 // 1-bit images that go to the printer as they are, in each way of clipping them.
 #include "tests/drawing/raster_page.h"
+#include "tests/harness/allocations.h"
 
 namespace pcl5e::test {
 namespace {
@@ -149,6 +150,24 @@ TEST_F(Images, ASourceRectangleBeyondTheBitmapIsCutToIt) {
     Send(block);
     EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({10, 10, 17, 14}, x, y) && Speckle(x + 140, y + 26); }));
     EXPECT_EQ(printout.stream.Count("*rA"), 1u);
+}
+
+TEST_F(Images, TakeTheirBuffersOnceHoweverManyRowsTheyHave) {
+    const std::vector<Rect> clips[] = {{}, {{3, 0, 99, 99}}, {{0, 0, 20, 99}, {30, 0, 99, 99}}};
+    host.output.reserve(1'000'000);
+    for (const std::vector<Rect>& rects : clips) {
+        for (const i32 x : {0, -10}) {
+            for (const bool adaptive : {false, true}) {
+                UseAdaptiveCompression(adaptive);
+                Clip clip;
+                clip.rects = rects;
+                BitBltParams tall = Copy(picture, {x, 0}, &clip), flat = tall;
+                flat.nHeight = 1;
+                Send(tall);
+                EXPECT_EQ(AllocationsOf([&] { Send(tall); }), AllocationsOf([&] { Send(flat); }));
+            }
+        }
+    }
 }
 
 TEST_F(Images, AClipThatTheHostCannotTellSendsNothing) {

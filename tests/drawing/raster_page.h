@@ -70,11 +70,6 @@ struct RasterPage : TestJob {
     u32 Send(BitBltParams block) { return pdl.EmitBitBlt(0, &block); }
     u32 Send(StretchBltParams block) { return pdl.EmitStretchBlt(0, &block); }
 
-    // All that was written since the last call. Pass-through data makes the writer hand over what it still holds.
-    std::string TakeBytes() {
-        PassThrough("");
-        return host.TakeOutput();
-    }
     Stream TakeStream() {
         const Stream stream = ReadFragment(TakeBytes());
         EXPECT_EQ(stream.error, "");

@@ -18,6 +18,12 @@ struct TestJob : TestJobObjects, standin::Job {
     // What has reached the host since the last call, in readable form.
     std::string TakeReadable() { return Readable(host.TakeOutput()); }
 
+    // All that was written since the last call. Pass-through data makes the writer hand over what it still holds.
+    std::string TakeBytes() {
+        PassThrough("");
+        return host.TakeOutput();
+    }
+
     standin::Settings& settings = host.settings;
 };
 
