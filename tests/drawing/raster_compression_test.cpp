@@ -1,4 +1,5 @@
 // Which encoding each raster row gets, and how rows are gathered into adaptive blocks.
+#include "standin/text_run.h"
 #include "tests/drawing/raster_page.h"
 
 namespace pcl5e::test {
@@ -119,6 +120,24 @@ TEST_F(RasterCompression, AOneRowRasterKeepsPackBitsUnlessItIsLonger) {
     const Stream stream = SendRows({{0, 7, 7, 7, 1}, {0, 1, 2, 3, 4}}, &clip, -8);
     EXPECT_THAT(Transfers(stream), ElementsAre("<FE><07><00><01>", "<01><02><03><04>"));
     EXPECT_THAT(stream.Values("*bM"), ElementsAre(2));  // the end of a raster sets the mode back to 0
+}
+
+TEST_F(RasterCompression, ARowOfAGlyphIsPackedOnlyWhenThatIsShorter) {
+    standin::GlyphImage image = standin::GlyphImage::Blank(32, 3);
+    image.bits = {7, 7, 7, 7, 7, 7, 7, 1, 0, 0, 0, 0};
+    standin::Font& font = host.fonts.Create();
+    font.SetGlyph(u'A', image);
+
+    // A run that the clip cuts is printed as graphics.
+    SetBit(settings.job.wClipFlags, 0);
+    standin::Clip clip{{0, 0, 500, 202}};
+    standin::TextRun run(font, {100, 200}, u"A");
+    run.params.pClip = &clip;
+    run.Draw(*this);
+
+    const Stream stream = TakeStream();
+    EXPECT_THAT(Transfers(stream), ElementsAre("<FD><07>", "<07><07><07><01>"));
+    EXPECT_THAT(stream.Values("*bM"), ElementsAre(2, 0));
 }
 
 }  // namespace
