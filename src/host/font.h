@@ -27,6 +27,7 @@ enum class CharSet : u8 {
     Russian = 204,
     Thai = 222,
     EastEurope = 238,
+    Oem = 255,
 };
 
 // The bits of FontInfo::dwFontFlags, by position.

@@ -82,11 +82,14 @@ void CPcl5ePrinter::SetTextPath(TextPath path) {
 
 // The value packs the symbol set's id as number * 32 + letter - 64. It never joins a group.
 void CPcl5ePrinter::SelectSymbolSet(u16 value) {
+    // A soft font's character set stands in for the value, and that of OEM fonts gives a letter that ends no escape.
+    const auto letter = static_cast<char>(value % 32 + 64);
+    if (letter == '_') return;
     EndEscape();
     EnterPCLMode();
     PutEscPrefix('(');
     PutNumber(value / 32);
-    PutByte(static_cast<char>(value % 32 + 64));
+    PutByte(letter);
     FlushBuffer();
 }
 

@@ -8,14 +8,19 @@
 namespace pcl5e {
 namespace {
 
+constexpr u8 MaskOf(i64 column) {
+    return static_cast<u8>(0x80 >> column % 8);
+}
+
 // `target` is blank.
 void ScaleRow(const u8* source, i32 sourceWidth, u8* target, i32 targetWidth) {
     if (sourceWidth == targetWidth) {
-        std::copy_n(source, BitmapRowSize(targetWidth), target);
+        std::copy_n(source, BytesForDots(targetWidth), target);
         return;
     }
     for (i64 x = 0; x < targetWidth; ++x) {
-        if (HasInk(source, x * sourceWidth / targetWidth)) target[x / 8] |= static_cast<u8>(0x80 >> x % 8);
+        const i64 sourceX = x * sourceWidth / targetWidth;
+        if (source[sourceX / 8] & MaskOf(sourceX)) target[x / 8] |= MaskOf(x);
     }
 }
 
@@ -34,7 +39,7 @@ void ScaleBitmap1bpp(const u8* source, Size sourceSize, std::vector<u8>& target,
     target.assign(GetBitmapBufferSize(targetSize), 0);
     if (!source || GetBitmapBufferSize(sourceSize) == 0 || target.empty()) return;
 
-    const size_t rowSize = BitmapRowSize(targetSize.cx);
+    const size_t rowSize = BytesForDots(targetSize.cx);
     i64 previousSourceY = -1;
     for (i64 y = 0; y < targetSize.cy; ++y) {
         u8* row = target.data() + y * rowSize;
@@ -42,7 +47,7 @@ void ScaleBitmap1bpp(const u8* source, Size sourceSize, std::vector<u8>& target,
         if (sourceY == previousSourceY) {
             std::copy_n(row - rowSize, rowSize, row);
         } else {
-            ScaleRow(source + sourceY * BitmapRowSize(sourceSize.cx), sourceSize.cx, row, targetSize.cx);
+            ScaleRow(source + sourceY * BytesForDots(sourceSize.cx), sourceSize.cx, row, targetSize.cx);
         }
         previousSourceY = sourceY;
     }

@@ -3,21 +3,14 @@
 
 #include <vector>
 
+#include "drawing/bit_rows.h"
 #include "host/geometry.h"
 
 namespace pcl5e {
 
 // Sizes are not negative.
-constexpr size_t BitmapRowSize(i32 width) {
-    return (static_cast<size_t>(width) + 7) / 8;
-}
-
 constexpr size_t GetBitmapBufferSize(Size size) {
-    return BitmapRowSize(size.cx) * static_cast<size_t>(size.cy);
-}
-
-constexpr bool HasInk(const u8* row, size_t x) {
-    return (row[x / 8] & (0x80 >> x % 8)) != 0;
+    return BytesForDots(size.cx) * static_cast<size_t>(size.cy);
 }
 
 // Scaling never makes a glyph vanish: a size that would come out as 0 is 1.

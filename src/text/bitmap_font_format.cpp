@@ -28,26 +28,11 @@ void AppendDescriptor(Point offset, Size size, std::vector<u8>& character) {
     AppendU16(character, 0);
 }
 
-// Where the run of one colour that starts at `x` ends.
-size_t EndOfRun(const u8* row, size_t x, size_t width, bool ink) {
-    const u8 wholeByte = ink ? 0xFF : 0x00;
-    while (x < width) {
-        if (x % 8 == 0 && row[x / 8] == wholeByte) {
-            x += 8;
-        } else if (HasInk(row, x) == ink) {
-            ++x;
-        } else {
-            return x;
-        }
-    }
-    return width;
-}
-
 // White and black in turn, white first.
-void AppendRuns(const u8* row, size_t width, std::vector<u8>& character) {
+void AppendRuns(const u8* row, i32 width, std::vector<u8>& character) {
     bool ink = false;
-    for (size_t x = 0; x < width; ink = !ink) {
-        const size_t end = EndOfRun(row, x, width, ink);
+    for (i64 x = 0; x < width; ink = !ink) {
+        const i64 end = FindDot(row, x, width, !ink);
         for (; end - x > UINT8_MAX; x += UINT8_MAX) character.insert(character.end(), {UINT8_MAX, 0});
         character.push_back(static_cast<u8>(end - x));
         x = end;
@@ -57,7 +42,7 @@ void AppendRuns(const u8* row, size_t width, std::vector<u8>& character) {
 // False as soon as the compressed rows are no shorter than the plain ones.
 bool AppendCompressedRows(Size size, std::span<const u8> bits, std::vector<u8>& character) {
     const size_t limit = character.size() + bits.size();
-    const size_t rowSize = BitmapRowSize(size.cx);
+    const size_t rowSize = BytesForDots(size.cx);
     while (!bits.empty() && character.size() < limit) {
         const std::span<const u8> row = bits.first(rowSize);
         bits = bits.subspan(rowSize);

@@ -71,7 +71,7 @@ bool CPdlPcl5e::TextOutDeviceFont(const TextOutParams& run) {
 
     FillOpaqueRect(run);
     if (run.IsEmpty()) return true;
-    // The substitution list can lead to the command font.
+    // However a run came by the command font, its text is commands.
     if (IsCommandFont(*m_pHost, font)) {
         m_pPrinter->OutputText(run.Codes());
         return true;

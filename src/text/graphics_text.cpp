@@ -51,8 +51,8 @@ void CPdlPcl5e::SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, co
 
     std::vector<u8> bits;
     glyph.GetBits(bits);
-    const size_t rowSize = BitmapRowSize(glyph.size.cx);
-    std::vector<u8> row(BitmapRowSize(shown.right - shown.left));
+    const size_t rowSize = BytesForDots(glyph.size.cx);
+    std::vector<u8> row(BytesForDots(shown.right - shown.left));
 
     RasterGraphic::Start(*m_pPrinter, Area::Of(shown));
     for (i64 line = shown.top - y; line < shown.bottom - y; ++line) {
