@@ -1,0 +1,84 @@
+// Text as raster graphics: the dots on the page are the host's glyphs, cut to the clip.
+#include "tests/harness/fake_platform/fake_platform.h"
+#include "tests/text/text_page.h"
+
+namespace pcl5e::test {
+namespace {
+
+using testing::ElementsAre;
+
+// What the host's glyphs put on a page of that size, within `limits`.
+Dots Expected(const Dots& page, TextRun& run, const Rect& limits) {
+    Dots dots(page.Width(), page.Height());
+    for (size_t i = 0; i < run.codes.size(); ++i) {
+        const GlyphImage& image = run.font.GlyphOf(run.codes[i])->Image();
+        const Point corner{run.positions[i].x + image.record.nOffsetX, run.positions[i].y + image.record.nOffsetY};
+        for (i32 y = std::max(corner.y, limits.top); y < std::min(corner.y + image.record.nHeight, limits.bottom);
+             ++y) {
+            for (i32 x = std::max(corner.x, limits.left); x < std::min(corner.x + image.record.nWidth, limits.right);
+                 ++x) {
+                if (image.Ink(x - corner.x, y - corner.y)) dots.Set(x, y);
+            }
+        }
+    }
+    return dots;
+}
+
+using GraphicsText = TextPage;
+
+TEST_F(GraphicsText, ARunThatTheClipCutsIsCutToTheDotAndGlyphsOutsideSendNothing) {
+    ClipText();
+    TextRun run(NewFont({.points = 24}), {100, 400}, u"HHg\u00C9HH");
+    const Rect bounds{283, 241, 701, 419};
+    standin::Clip clip{bounds};
+    run.params.pClip = &clip;
+    Draw(run);
+
+    const Printout printout = Finish();
+    EXPECT_EQ(Difference(printout.Page(), Expected(printout.Page(), run, bounds)), "");
+    EXPECT_EQ(printout.stream.Count("*rA"), 4U);
+    EXPECT_TRUE(printout.fonts.empty());
+}
+
+TEST_F(GraphicsText, WithoutAClipARunOffThePageIsCutToThePageAndItsBox) {
+    ClipText();
+    TextRun run(NewFont({.family = u"Arial", .points = 24, .resident = true}), {-200, 100}, u"WWWW");
+    run.params.rcText.right = 250;
+    EXPECT_TRUE(run.Draw(job).IsNumberedDeviceFont());
+
+    const Printout printout = Finish();
+    EXPECT_EQ(Difference(printout.Page(), Expected(printout.Page(), run, {0, 0, 250, 1000})), "");
+    EXPECT_EQ(printout.stream.Count("*rA"), 2U);
+}
+
+TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
+    TextRun run(NewFont({.points = 130}), {100, 1000}, u".W");
+    Draw(run);
+
+    const Printout printout = Finish();
+    EXPECT_EQ(Difference(printout.Page(), Expected(printout.Page(), run, run.params.rcText)), "");
+    EXPECT_TRUE(printout.fonts.empty());
+}
+
+TEST_F(GraphicsText, GlyphsThatAreMissingOrPassedOverAreLeftOutAndCodeZeroEndsTheRun) {
+    Machine().ansiCodePage = 932;
+    ClipText();
+    Font& font = NewFont();
+    for (const u16 code : {0x3000, 0, +'a'}) font.SetGlyph(code, GlyphImage::Blank(8, 1));
+    font.SetGlyph('m', std::nullopt);
+    TextRun run(font, {0, 200}, std::vector<u16>{'a', 0x3000, 'm', 'a', 0, 'a'});
+    // On long paper a position takes more than 16 bits.
+    const Point positions[] = {{10, 200}, {20, 200}, {30, 200}, {40, 40000}, {50, 200}, {-1, 200}};
+    run.params.pPositions = positions;
+    run.params.rcText = {0, 0, 100, 50000};
+
+    Draw(run);
+
+    // The page setup has put the cursor at 0, 0.
+    const Stream stream = Finish().stream;
+    EXPECT_THAT(stream.Values("*pX"), ElementsAre(0, 10, 40));
+    EXPECT_THAT(stream.Values("*pY"), ElementsAre(0, 200, 40000));
+}
+
+}  // namespace
+}  // namespace pcl5e::test
