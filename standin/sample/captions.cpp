@@ -13,26 +13,18 @@ Captions::Captions(Job& job)
       m_captionFont(job.device.fonts.Create({.points = 8})) {}
 
 void Captions::Title(std::u16string_view title, std::u16string_view subtitle) {
-    Print(m_titleFont, {kLeftMargin, 440}, title);
-    Print(m_captionFont, {kLeftMargin, 570}, subtitle);
+    DrawString(m_job, m_titleFont, {kLeftMargin, 440}, title);
+    DrawString(m_job, m_captionFont, {kLeftMargin, 570}, subtitle);
     Brush black;
     FigurePainter(m_job).FillRect(&black, {kLeftMargin, 630, kLeftMargin + kContentWidth - 1, 641});
 }
 
 void Captions::Heading(i32 baseline, std::u16string_view text) {
-    Print(m_headingFont, {kLeftMargin, baseline}, text);
+    DrawString(m_job, m_headingFont, {kLeftMargin, baseline}, text);
 }
 
 void Captions::Caption(Point middle, std::u16string_view text) {
-    Print(m_captionFont, {middle.x - TextWidth(m_captionFont, text) / 2, middle.y}, text);
-}
-
-void Captions::Print(Font& font, Point origin, std::u16string_view text) {
-    Brush black;
-    TextRun run(font, origin, text);
-    run.params.pTarget = &m_job.device.pageSurface;
-    run.params.pBrush = &black;
-    m_job.pdl.EmitTextOut(kHostArg, &run.params);
+    DrawString(m_job, m_captionFont, {middle.x - TextWidth(m_captionFont, text) / 2, middle.y}, text);
 }
 
 }  // namespace pcl5e::standin

@@ -22,8 +22,6 @@ public:
     void Caption(Point middle, std::u16string_view text);
 
 private:
-    void Print(Font& font, Point origin, std::u16string_view text);
-
     Job& m_job;
     Font& m_titleFont;
     Font& m_headingFont;

@@ -6,7 +6,7 @@ namespace pcl5e::standin {
 int PrintSampleJob(Job& job) {
     using DrawPage = void (*)(Job&);
     const std::vector<DrawPage> pages = {
-        // PENDING: the text page
+        DrawTextPage,
         DrawImagesPage,
         DrawFiguresPage,
     };

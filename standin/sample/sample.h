@@ -6,7 +6,7 @@
 namespace pcl5e::standin {
 
 // Each draws on a started A4 page at 600 dpi.
-// PENDING: DrawTextPage(Job&)
+void DrawTextPage(Job& job);
 void DrawImagesPage(Job& job);
 void DrawFiguresPage(Job& job);
 
