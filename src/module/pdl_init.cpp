@@ -2,30 +2,16 @@
 #include "module/pdl_init.h"
 
 #include "host/records.h"
-#include "platform/code_pages.h"
-#include "support/trace.h"
+#include "support/code_page.h"
 
 namespace pcl5e {
 namespace {
-
-// Western systems are left out: there a character's low byte is its code.
-u32 ChooseCodePage() {
-    const u32 codePage = platform::AnsiCodePage();
-    return IsOneOf(codePage, {932, 936, 949, 950, 1256, 1255, 1250, 1254, 874, 1253, 1251}) ? codePage : 0;
-}
 
 // A switch is on unless the registry turns it off.
 bool ReadModelSwitch(CApiHostDevice& device, const char* name) {
     u32 value = 1;
     u32 size = sizeof value;
     return !device.ReadRegistryValue(RegistryRoot::LocalMachine, kSharedFilesKey, name, &value, &size) || value != 0;
-}
-
-template <class Text>
-Text WithinLimit(Text converted, bool inputWasEmpty, size_t limitWithTerminator) {
-    if (inputWasEmpty || (!converted.empty() && converted.size() < limitWithTerminator)) return converted;
-    DebugTrace("BaseDlg::CopyString(): Error - Could not convert the string!\n");
-    return {};
 }
 
 }  // namespace
@@ -53,15 +39,11 @@ void CPDLInit::SetModelClass(CApiHostDevice& device) {
 }
 
 std::u16string CPDLInit::CopyString(std::string_view text, bool force) const {
-    constexpr size_t kMaxWide = 400;
-    if (!force && m_nCodePage == 0) return WidenBytes(text);
-    return WithinLimit(platform::ToWide(text, m_nCodePage), text.empty(), kMaxWide);
+    return WidenText(text, m_nCodePage, force);
 }
 
 std::string CPDLInit::CopyString(std::u16string_view text, bool force) const {
-    constexpr size_t kMaxBytes = 16384;
-    if (!force && m_nCodePage == 0) return NarrowToLowBytes(text);
-    return WithinLimit(platform::ToMultiByte(text, m_nCodePage), text.empty(), kMaxBytes);
+    return NarrowText(text, m_nCodePage, force);
 }
 
 }  // namespace pcl5e
