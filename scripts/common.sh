@@ -39,6 +39,9 @@ in_wine() {
     WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LC_ALL=${WINE_LOCALE:-C.UTF-8} \
         xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' bash -c '
             [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
+            # The display has no window manager, and Wine would wait two seconds for one at each window that closes.
+            grep -qs Managed "$WINEPREFIX/user.reg" ||
+                wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null
             wine "$@"
             status=$?
             # The server must not outlive the display that it was started on.
