@@ -7,6 +7,7 @@
 
 #include "host/job_rules.h"
 #include "platform/code_pages.h"
+#include "standin/english_strings.h"
 #include "standin/function_table.h"
 
 namespace pcl5e::standin {
@@ -103,7 +104,7 @@ const HostObject::Operation* FileNamesTable() {
 
 FileNames::FileNames() : CApiHostFileNames(FileNamesTable()) {}
 
-Settings::Settings() : CApiHostSettings(Table()) {
+Settings::Settings() : CApiHostSettings(Table()), strings(EnglishStrings()) {
     for (const KnownPaper& paper : kPapers) {
         papers.push_back(RecordOf(paper, kFirstPaperNameId + papers.size()));
         strings[papers.back().wPaperNameId] = paper.name;
@@ -238,7 +239,11 @@ const HostObject::Operation* Settings::Table() {
         Bind(246, [](Self& s) { return s.boxSourceMode; }),
         Bind(247, [](Self& s) { return s.driverDirectory.c_str(); }),
         Bind(248, [](Self& s) { return s.languageText.c_str(); }),
-        Bind(249, [](Self& s, Size* size, uptr) { *size = s.PageSize(); }),
+        Bind(249,
+             [](Self& s, Size* size, uptr) {
+                 *size = s.PageSize();
+                 if (s.devMode.IsLandscape()) std::swap(size->cx, size->cy);
+             }),
         Bind(250, [](Self& s) { return s.printerName.c_str(); }),
         Bind(251, [](Self& s) { return s.printerNameAlt.c_str(); }),
         Bind(252, [](Self& s) { return s.clientJob; }),

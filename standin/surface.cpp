@@ -106,8 +106,6 @@ void* Surface::OnDestroy(u32 flags) {
 }
 
 void* Surface::OnGetBitmapHandle() {
-    // Rows are padded, so a header whose sides were exchanged needs another size than it came with.
-    header.biSizeImage = static_cast<u32>(i64{Stride()} * header.biHeight);
     if (makeSystemBitmap) m_systemBitmap = makeSystemBitmap(header, colors.data());
     return m_systemBitmap ? m_systemBitmap->handle : nullptr;
 }

@@ -164,4 +164,8 @@ constexpr Language LanguageOf(u32 languageId) {
     return static_cast<Language>(static_cast<u8>(languageId));
 }
 
+constexpr bool IsRightToLeft(Language language) {
+    return IsOneOf(language, {Language::Arabic, Language::Hebrew, Language::Farsi});
+}
+
 }  // namespace pcl5e

@@ -101,8 +101,10 @@ public:
     // ---- end of cmd ----
 
     // ---- ui: the guide page (cmdlang/) ----
-    bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface);
-    void SendVerbalineDuplexGuidePage(CApiHostDevice& device);
+    // cmdlang/guide_page_drawn.cpp. False when the host cannot give the surface a bitmap to draw into.
+    bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface) const;
+    // cmdlang/guide_page_verbaline.cpp. The printer draws the same sheet, and ejects it.
+    void SendVerbalineDuplexGuidePage(CApiHostDevice& device) const;
     // ---- end of ui ----
 
     // ---- pjl: the job headers and their settings lines (pjl/) ----

@@ -66,6 +66,10 @@ void VerbalineWriter::Write(std::string_view bytes) {
     if (m_pDevice) m_pDevice->Write(bytes);
 }
 
+void VerbalineScript::Command(VerbalineLiteral mnemonic, std::initializer_list<VerbalineValue> parameters) {
+    m_text += CommandText(mnemonic, parameters);
+}
+
 std::string VerbalineComment(std::initializer_list<std::string_view> pieces, std::string_view lineEnd) {
     constexpr std::string_view kCloser = "; EXIT;";
     constexpr size_t kMaxCommentBlock = 259;

@@ -60,6 +60,17 @@ private:
     CApiHostDevice* m_pDevice;
 };
 
+// A block of many commands, gathered for the host to get in one piece.
+class VerbalineScript {
+public:
+    void Add(VerbalineLiteral commands) { m_text += commands.Text(); }
+    void Command(VerbalineLiteral mnemonic, std::initializer_list<VerbalineValue> parameters);
+    void WriteTo(CApiHostDevice& device) const { device.Write(m_text); }
+
+private:
+    std::string m_text;
+};
+
 // A whole comment block: "!R! CMNT ", the pieces, "; EXIT;" and the line end, if any.
 // A piece that could end the comment (one with ";" or a control byte) is left out. A block of more than 259 bytes
 // loses text, never its closer.

@@ -73,6 +73,9 @@ struct FakeMachine {
 
     // Wide lines arrive as UTF-8.
     std::vector<std::string> debuggerLines;
+
+    // A line for each thing drawn on a canvas.
+    std::vector<std::string> canvasLines;
 };
 
 FakeMachine& Machine();

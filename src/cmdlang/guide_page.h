@@ -1,0 +1,35 @@
+// What both forms of the manual-duplex guide page share. The sheet tells the user how to put the printed stack back.
+#pragma once
+
+#include <array>
+
+#include "host/records.h"
+
+namespace pcl5e {
+
+// The host's string resources of the sheet. The module has no wording of its own.
+enum class GuideString : u32 {
+    Title = 2200,
+    LongEdgeHeadline = 2201,
+    ShortEdgeNote = 2207,
+    LongEdgeNote = 2208,
+    ShortEdgeHeadline = 2209,
+};
+constexpr std::array<GuideString, 4> kGuideInstructions = {GuideString{2202}, GuideString{2203}, GuideString{2204},
+                                                           GuideString{2205}};
+
+// The sizes of the sheet's texts, from top to bottom. Languages with long words take smaller ones.
+struct GuidePoints {
+    i32 title = 30;
+    i32 headline = 45;
+    i32 note = 20;
+    i32 instructions = 24;
+};
+
+// Every binding but the short edge gets the sheet of the long edge.
+inline bool IsBoundOnShortEdge(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    return job && job->BindingEdge() == Binding::ShortEdge;
+}
+
+}  // namespace pcl5e
