@@ -129,10 +129,11 @@ Language GuidePageLanguage(CApiHostDevice& device) {
     return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings->GetLanguageId());
 }
 
-std::u16string HostString(CApiHostSettings& settings, u32 id) {
-    char16_t buffer[kMaxPath] = {};
-    settings.LoadHostString(id, buffer, kMaxPath);
-    return std::u16string(TextOf(buffer).substr(0, kMaxPath - 1));
+std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity) {
+    std::vector<char16_t> buffer(capacity);
+    settings.LoadHostString(id, buffer.data(), capacity);
+    buffer.back() = 0;
+    return buffer.data();
 }
 
 std::u16string HostString(CApiHostDevice& device, u32 id) {

@@ -63,8 +63,8 @@ Language UiLanguage(CApiHostDevice& device);
 // The guide page honours the override only when its switch is exactly 1.
 Language GuidePageLanguage(CApiHostDevice& device);
 
-// One of the host's string resources, of at most 259 characters. Empty when the host has none.
-std::u16string HostString(CApiHostSettings& settings, u32 id);
+// One of the host's string resources, cut to `capacity` with its terminator. Empty when the host has none.
+std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity = kMaxPath);
 std::u16string HostString(CApiHostDevice& device, u32 id);
 
 enum class DataStore { Main, Alternate };

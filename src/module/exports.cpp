@@ -8,6 +8,8 @@
 #include "module/pdl_pcl5e.h"
 #include "support/numbers.h"
 #include "support/text.h"
+#include "ui/control_set.h"
+#include "ui/win32/settings_dialog.h"
 
 using namespace pcl5e;
 
@@ -29,7 +31,10 @@ void ShowVersionMismatch(u32 hostVersion) {
 // The host owns what this returns, and destroys it through position 0.
 void* CreateObject(std::string_view className) {
     if (EqualsIgnoringAsciiCase(className, kPdlClassName)) return static_cast<CApiPDL*>(new CPdlPcl5e);
-    // PENDING: CDud5AControlSet (kControlSetClassName), PCL5EDLG ("PDLDLG")
+    if (EqualsIgnoringAsciiCase(className, kControlSetClassName)) {
+        return static_cast<CApiCtrlSetCollection*>(new CDud5AControlSet);
+    }
+    if (EqualsIgnoringAsciiCase(className, "PDLDLG")) return static_cast<CApiPDLDlg*>(new PCL5EDLG);
     return nullptr;
 }
 

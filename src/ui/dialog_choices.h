@@ -1,0 +1,52 @@
+// What the language of the user interface and the version of Windows decide about a dialog's looks.
+#pragma once
+
+#include <string_view>
+
+#include "host/codes.h"
+#include "platform/canvas.h"
+
+namespace pcl5e {
+
+// The host's string resources that the dialogs show.
+enum class DialogString : u16 {
+    None = 0,
+    SettingsTitle = 67,
+    PrintTextAsBlack = 129,
+    DefinedMailboxes = 193,
+    MailboxTitle = 194,
+    Ok = 915,
+    Cancel = 916,
+    JapaneseFace = 1885,
+    SimplifiedChineseFace = 1886,
+    TraditionalChineseFace = 1887,
+    KoreanFace = 1888,
+};
+
+u16 SettingsTemplateId(Language language, u32 windowsMajorVersion);
+u16 MailboxTemplateId(Language language, bool ansi);
+
+// The font of the settings dialog's controls.
+struct SmallFont {
+    std::u16string_view face;  // empty when the host knows it, as the string `hostFace`
+    DialogString hostFace;
+    platform::CharSet charSet;
+    i32 points;
+
+    // The templates leave room for 8 points.
+    bool NeedsTallerControls() const { return points > 8; }
+    bool operator==(const SmallFont&) const = default;
+};
+
+// `hostLanguageId` is the host's own, whole and regardless of the user's override.
+SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, u32 windowsMajorVersion);
+
+// On the ANSI platform the template's font serves the Western languages.
+bool ControlsTakeSmallFont(Language language, bool ansi);
+
+u32 MailboxCodePage(Language language, u32 systemCodePage);
+
+// The pixels by which the mailbox dialog grows for a language with a long title.
+i32 MailboxExtraWidth(Language language);
+
+}  // namespace pcl5e

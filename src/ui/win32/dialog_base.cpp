@@ -1,0 +1,81 @@
+// Dresses a dialog in the host's texts and in the font of their language.
+#include "ui/win32/dialog_base.h"
+
+#include "host/job_rules.h"
+#include "platform/system.h"
+#include "platform/win32/wide.h"
+#include "support/trace.h"
+
+namespace pcl5e {
+namespace {
+
+constexpr u32 kHostFaceCapacity = 16;
+constexpr int kTallerControlPixels = 2;
+
+int PixelsOfPoints(HWND window, int points) {
+    const HDC dc = GetDC(window);
+    const int pixels = MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    ReleaseDC(window, dc);
+    return pixels;
+}
+
+// `create` is CreateFontA or CreateFontW.
+template <class Create, class Char>
+HFONT MakeFont(Create create, int height, platform::CharSet charSet, const Char* face) {
+    return create(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, static_cast<DWORD>(charSet), OUT_TT_PRECIS,
+                  CLIP_EMBEDDED, PROOF_QUALITY, DEFAULT_PITCH, face);
+}
+
+void TraceFont(const char* prefix, const platform::GdiObject& font) {
+    const auto error = static_cast<int>(GetLastError());
+    DebugTrace("%sm_hSmallFont = %d    Error = %d\n", prefix, static_cast<int>(HandleToLong(font.get())), error);
+}
+
+}  // namespace
+
+void CApiPDLDlg::Init(CApiHostDlgSite* site) {
+    m_pDlgSite = site;
+    CApiHostPlatformInfo* platformInfo = site ? site->GetPlatformInfo() : nullptr;
+    m_form.ansi = platformInfo && platformInfo->GetPlatformKind() == PlatformKind::Ansi;
+    if (CApiHostSettings* settings = Settings()) m_language = LanguageOf(UiLanguageId(*settings));
+}
+
+void CApiPDLDlg::Release() {
+    m_pDlgSite = nullptr;
+    m_hSmallFont.reset();
+}
+
+void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title) {
+    CApiHostSettings* settings = Settings();
+    if (!settings) return;
+    const SmallFont font =
+        SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi, platform::GetSystemVersion().major);
+
+    for (const ControlText& control : controls) {
+        if (font.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);
+        if (!m_hSmallFont) CreateSmallFont(dialog, font, *settings);
+        TraceFont("", m_hSmallFont);
+        if (ControlsTakeSmallFont(m_language, m_form.ansi)) {
+            const auto send = m_form.ansi ? SendDlgItemMessageA : SendDlgItemMessageW;
+            send(dialog, control.id, WM_SETFONT, reinterpret_cast<WPARAM>(m_hSmallFont.get()), TRUE);
+        }
+        SetControlText(dialog, control, *settings, m_form);
+    }
+    TraceFont(m_form.ansi ? "" : "????", m_hSmallFont);
+    SetTitle(dialog, title, *settings, m_form);
+}
+
+void CApiPDLDlg::CreateSmallFont(HWND dialog, const SmallFont& font, CApiHostSettings& settings) {
+    const int height = PixelsOfPoints(dialog, font.points);
+    const std::u16string face = font.hostFace == DialogString::None
+                                    ? std::u16string(font.face)
+                                    : HostString(settings, static_cast<u32>(font.hostFace), kHostFaceCapacity);
+    if (m_form.ansi) {
+        const std::string narrow = NarrowToFit(face, m_form.codePage, LF_FACESIZE);
+        m_hSmallFont.reset(MakeFont(CreateFontA, height, font.charSet, narrow.c_str()));
+    } else {
+        m_hSmallFont.reset(MakeFont(CreateFontW, height, font.charSet, platform::AsWin32(face.c_str())));
+    }
+}
+
+}  // namespace pcl5e

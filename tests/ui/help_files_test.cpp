@@ -1,0 +1,52 @@
+#include "ui/help_files.h"
+
+#include <gmock/gmock.h>
+
+namespace pcl5e::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SettingsHelpFile, IsABuiltInFileForALanguageTagAndElseTheHostsOwn) {
+    const struct {
+        std::u16string_view languageText;
+        std::string_view name;
+        HelpViewer viewer;
+    } cases[] = {
+        {u"EN", "ZVWTEN82.HLP", HelpViewer::WinHelp},
+        {u"Generic.chm", "ZVWTEN82.HLP", HelpViewer::WinHelp},
+        {u"JEn", "ZVWTEN82.HLP", HelpViewer::WinHelp},
+        {u"jp.chm", "ZVWTJP82.HLP", HelpViewer::WinHelp},
+        {u"Help.CHM", "Help.CHM::/context.txt", HelpViewer::HtmlHelp},
+        {u"chm", "chm::/context.txt", HelpViewer::HtmlHelp},
+        {u"Help.Chm", "Help.Chm", HelpViewer::WinHelp},
+        {u"", "", HelpViewer::WinHelp},
+        // The second byte of this character is that of "J".
+        {u"カ.chm", "\x83\x4A.chm::/context.txt", HelpViewer::HtmlHelp},
+    };
+    for (const auto& c : cases) {
+        const HelpFile file = SettingsHelpFile(u"C:\\D\\", c.languageText, 932);
+        EXPECT_EQ(file.path, "C:\\D\\" + std::string(c.name));
+        EXPECT_EQ(file.viewer, c.viewer) << c.name;
+    }
+}
+
+TEST(SettingsHelpFile, CutsTheLanguageTextTo31AndThePathTo259) {
+    EXPECT_EQ(SettingsHelpFile(u"", std::u16string(31, u'x') + u"EN", 0).path, std::string(31, 'x'));
+    EXPECT_EQ(SettingsHelpFile(std::u16string(250, u'd'), u"a.chm", 0).path, std::string(250, 'd') + "a.chm::/c");
+    EXPECT_EQ(SettingsHelpFile(std::u16string(5000, u'あ'), u"EN", 932).path.size(), 258U);
+}
+
+TEST(MailboxHelpFiles, AreTheLanguagesOwnAndThenTheEnglishOne) {
+    const std::pair<u32, std::string> cases[] = {{5, "CZ"},  {7, "DE"},   {10, "SP"}, {12, "FR"},
+                                                 {16, "IT"}, {17, "JP"},  {21, "PL"}, {22, "PT"},
+                                                 {25, "RU"}, {192, "CS"}, {193, "CT"}};
+    for (const auto& [language, tag] : cases) {
+        EXPECT_THAT(MailboxHelpFiles(u"D\\", LanguageOf(language), 1252),
+                    ElementsAre("D\\ZVWT" + tag + "82.HLP", "D\\ZVWTEN82.HLP"));
+    }
+    EXPECT_THAT(MailboxHelpFiles(u"D\\", Language::Korean, 949), ElementsAre("D\\ZVWTEN82.HLP"));
+}
+
+}  // namespace
+}  // namespace pcl5e::test

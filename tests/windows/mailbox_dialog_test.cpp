@@ -1,0 +1,171 @@
+#include "ui/win32/mailbox_dialog.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "standin/device.h"
+#include "tests/windows/dialog_user.h"
+#include "tests/windows/help_viewers.h"
+
+namespace pcl5e::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kList = 1008;
+constexpr int kLabel = 1009;
+
+std::vector<std::wstring> ItemsOf(HWND list) {
+    std::vector<std::wstring> items;
+    for (LRESULT item = 0; item < SendMessageW(list, LB_GETCOUNT, 0, 0); ++item) {
+        wchar_t text[100] = {};
+        SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+// No export leads to this dialog, so the test program has its own copy of it.
+class MailboxDialog : public testing::Test {
+protected:
+    MailboxDialog() { Define({u"Sales", u"Accounts", u"Post room"}); }
+
+    void Define(const std::vector<std::u16string>& names) {
+        std::vector<u8> records(names.size() * 98, 'x');
+        for (size_t index = 0; index < names.size(); ++index) {
+            std::memcpy(&records[index * 98], names[index].c_str(), std::min<size_t>(names[index].size() * 2 + 2, 64));
+        }
+        settings.printerData["WlVMBData"] = records;
+        settings.printerData["WlVMBCount"] = {LowByte(names.size()), HighByte(names.size()), 0, 0};
+    }
+
+    i32 Show(const std::function<void(DialogUser&)>& act) {
+        return DialogUser::During([&] { return dialog.DoModal(nullptr, GetModuleHandleW(nullptr), &device); }, act);
+    }
+
+    standin::Device device;
+    standin::Settings& settings = device.settings;
+    JobSettings& job = settings.job;
+    CVmbSelectDlg dialog;
+};
+
+TEST_F(MailboxDialog, MapsItsSortedListBackToTheRecords) {
+    std::vector<std::u16string> names(300, u"Zone");
+    names[0] = u"Sales";
+    names[33] = u"Accounts";
+    names[70] = u"Mail";
+    names[255] = u"Post room";
+    names[256] = u"A mailbox beyond the last bit";
+    Define(names);
+    for (const PlatformKind kind : {PlatformKind::Nt, PlatformKind::Ansi}) {
+        settings.platformKind = kind;
+        std::memset(job.dwMailboxSelect, 0xFF, sizeof job.dwMailboxSelect);
+        job.bMailboxSelected = 0;
+        const i32 result = Show([](DialogUser& user) {
+            std::vector<std::wstring> items = ItemsOf(user.Item(kList));
+            ASSERT_EQ(items.size(), 256U);
+            items.resize(5);
+            EXPECT_THAT(items, ElementsAre(L"Accounts", L"Mail", L"Post room", L"Sales", L"Zone"));
+            user.ClickListItem(kList, 2, VK_CONTROL);
+            user.ClickListItem(kList, 3, VK_CONTROL);
+            user.Click(IDOK);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(job.dwMailboxSelect, ElementsAre(1, 2, 0, 0, 0, 0, 0, 0x80000000));
+        EXPECT_EQ(job.bMailboxSelected, 1);
+    }
+}
+
+TEST_F(MailboxDialog, KeepsOneMailboxSelected) {
+    Show([](DialogUser& user) {
+        user.ClickListItem(kList, 1);
+        user.ClickListItem(kList, 1, VK_CONTROL);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(job.dwMailboxSelect[0], 0b100U);
+}
+
+TEST_F(MailboxDialog, ClosedInAnyWayButOkStoresNothing) {
+    ASSERT_EQ(Show([](DialogUser& user) { user.Press(VK_RETURN); }), 1);
+    EXPECT_EQ(Show([](DialogUser& user) { user.ClickListItem(kList, 2); }), DialogUser::kLeftOpen);
+    const i32 result = Show([](DialogUser& user) {
+        user.ClickListItem(kList, 2);
+        user.Press(VK_ESCAPE);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(job.dwMailboxSelect[0], 0b010U);
+}
+
+TEST_F(MailboxDialog, WithoutMailboxesClearsTheSelection) {
+    settings.printerData.erase("WlVMBData");
+    job.dwMailboxSelect[7] = job.bMailboxSelected = 1;
+    EXPECT_EQ(Show([](DialogUser& user) { user.Click(IDOK); }), 1);
+    EXPECT_THAT(job.dwMailboxSelect, Each(0));
+    EXPECT_EQ(job.bMailboxSelected, 0);
+}
+
+TEST_F(MailboxDialog, ListsWhatTheDataHoldsWhateverItsCountSays) {
+    Define({std::u16string(32, u'n')});
+    settings.printerData["WlVMBCount"] = {0xFF, 0xFF, 0xFF, 0x7F};
+    settings.platformKind = PlatformKind::Ansi;
+    Show([](DialogUser& user) { EXPECT_THAT(ItemsOf(user.Item(kList)), ElementsAre(std::wstring(32, L'n'))); });
+}
+
+TEST_F(MailboxDialog, ShowsTheHostsTextsOnTopAndIsWiderInGermanAndFrench) {
+    // The widths of the window and the list, and where OK stands in the window.
+    const auto measure = [&](u16 language) {
+        settings.languageId = language;
+        std::array<LONG, 3> sizes{};
+        Show([&](DialogUser& user) {
+            EXPECT_EQ(user.TextOf(user.dialog), L"Choose Mailboxes");
+            EXPECT_EQ(user.TextOf(user.Item(kLabel)), L"Defined mailboxes:");
+            EXPECT_EQ(user.TextOf(user.Item(IDOK)), L"OK");
+            EXPECT_TRUE(GetWindowLongW(user.dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
+            const RECT window = user.RectOf(user.dialog);
+            const RECT list = user.RectOf(user.Item(kList));
+            sizes = {window.right - window.left, list.right - list.left,
+                     user.RectOf(user.Item(IDOK)).left - window.left};
+        });
+        return sizes;
+    };
+    const auto [window, list, ok] = measure(0x0409);
+    EXPECT_THAT(measure(0x0407), ElementsAre(window + 35, list + 35, ok + 18));
+    EXPECT_THAT(measure(0x040C), ElementsAre(window + 90, list + 90, ok + 45));
+}
+
+TEST_F(MailboxDialog, TakesTheFirstHelpFileThatCanBeRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mailbox_help" / "";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    settings.driverDirectory = folder.u16string();
+    settings.languageId = 0x0407;
+
+    HelpViewers viewers(GetModuleHandleW(nullptr));
+    const auto ask = [&] {
+        Show([](DialogUser& user) {
+            user.AskForHelp(kList);
+            user.OpenContextMenu(kList);
+            user.OpenContextMenu(4711);
+        });
+        return std::exchange(viewers.requests, {});
+    };
+    const auto request = [&](const std::string& command, const char* file) {
+        return "WinHelp " + command + " " + folder.string() + file + " about 1008: 1009=628 1008=628 1=124 2=125";
+    };
+    EXPECT_THAT(ask(), IsEmpty());
+
+    std::ofstream(folder / "ZVWTEN82.HLP").close();
+    EXPECT_THAT(ask(), ElementsAre(request("12", "ZVWTEN82.HLP"), request("10", "ZVWTEN82.HLP")));
+
+    std::ofstream(folder / "ZVWTDE82.HLP").close();
+    settings.platformKind = PlatformKind::Ansi;
+    EXPECT_THAT(ask(), ElementsAre(request("10", "ZVWTDE82.HLP")));
+}
+
+}  // namespace
+}  // namespace pcl5e::test
