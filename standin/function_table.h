@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 #include "host/host_object.h"
+#include "support/scoped_value.h"
 
 namespace pcl5e::standin {
 
@@ -24,6 +25,10 @@ namespace pcl5e::standin {
     std::fprintf(stderr, "%s\n", reason);
     std::abort();
 }
+
+// Whose code is running, for those who meter the module's heap apart from the host's.
+enum class Side { Host, Module };
+inline Side g_running = Side::Host;
 
 struct BoundOperation {
     size_t position;
@@ -34,6 +39,7 @@ template <auto member, class Object, class Result, class... Arguments>
 struct Thunk {
     using Answer = std::conditional_t<std::is_same_v<Result, bool>, HostBool, Result>;
     static Answer Call(HostObject* self, Arguments... arguments) {
+        const ScopedValue side(g_running, Side::Host);
         return (static_cast<Object*>(self)->*member)(arguments...);
     }
 };
@@ -52,6 +58,7 @@ HostObject::Operation OperationOf(Result (Lambda::*)(Object&, Arguments...) cons
     using Answer = std::conditional_t<std::is_same_v<Result, bool>, HostBool, Result>;
     struct Thunk {
         static Answer Call(HostObject* self, Arguments... arguments) {
+            const ScopedValue side(g_running, Side::Host);
             return Lambda{}(*static_cast<Object*>(self), arguments...);
         }
     };

@@ -11,7 +11,7 @@ namespace pcl5e {
 // The body of position 0: destroys the object, frees it when the host asks, and answers its address.
 template <class Object>
 void* DestroyForHost(Object* object, u32 flags) {
-    static_assert(std::is_final_v<Object>, "the address to free is that of the whole object");
+    static_assert(std::is_final_v<Object> || std::has_virtual_destructor_v<Object>, "the whole object has to go");
     void* const address = object;
     if (flags & kFreeObject) {
         delete object;

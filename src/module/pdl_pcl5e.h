@@ -26,7 +26,7 @@ struct ScaledGlyph;
 // What the current fill is made of. Black holds until the first brush is selected.
 enum class FillKind : u8 { Black, Shade, Pattern, CrossHatch };
 
-class CPdlPcl5e final : public CApiPDL, public CPDLInit {
+class CPdlPcl5e : public CApiPDL, public CPDLInit {
 public:
     // module/pdl_pcl5e.cpp
     CPdlPcl5e();
