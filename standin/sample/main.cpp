@@ -16,11 +16,12 @@ int wmain(int argc, wchar_t** argv) try {
     const auto pdl = module.Create<CApiPDL>("CPdlPcl5e");
     if (!pdl) throw std::runtime_error("the module gave no PDL object");
     standin::Job job(device, *pdl);
-    const int pages = standin::PrintSampleJob(job);
+    standin::SetUpSampleJob(device);
+    standin::PrintSampleJob(job);
 
     std::ofstream file(jobFile, std::ios::binary);
     if (!(file << device.output).flush()) throw std::runtime_error("cannot write " + jobFile.string());
-    std::cout << "Wrote " << pages << " test pages, " << device.output.size()
+    std::cout << "Wrote " << std::size(standin::kSamplePages) << " test pages, " << device.output.size()
               << " bytes of PJL, VERBALINE and PCL 5e, to " << jobFile.string() << '\n';
     return 0;
 } catch (const std::exception& error) {

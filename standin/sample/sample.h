@@ -10,7 +10,12 @@ void DrawTextPage(Job& job);
 void DrawImagesPage(Job& job);
 void DrawFiguresPage(Job& job);
 
-// Sets the job's settings and prints it whole. Answers the number of pages.
-int PrintSampleJob(Job& job);
+inline constexpr void (*kSamplePages[])(Job&) = {DrawTextPage, DrawImagesPage, DrawFiguresPage};
+
+// Makes the host describe an office printer of the current family, and a user's job for it.
+void SetUpSampleJob(Device& host);
+
+// The whole document, for a host that has been set up.
+void PrintSampleJob(Job& job);
 
 }  // namespace pcl5e::standin

@@ -105,6 +105,7 @@ void Pair(Settings& settings, std::u16string_view trueTypeFace, std::u16string_v
 }
 
 void DrawSubstitution(Job& job, i32 y) {
+    job.device.settings.printerData.clear();
     Pair(job.device.settings, u"Liberation Serif", u"Times New Roman");
     Pair(job.device.settings, u"Liberation Sans", u"Arial");
     const auto option = WithOption(job, TrueTypeOption::SubstituteDeviceFont);

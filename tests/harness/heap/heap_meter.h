@@ -1,6 +1,7 @@
 // Meters what the module takes from the heap, apart from what the stand-in host takes.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +19,8 @@ struct ModuleHeap {
     size_t allocations = 0;
     size_t bytesHeld = 0;
     size_t mostBytesHeld = 0;
+    // In the module's operations, with what they ask of the host.
+    std::chrono::duration<double> timeSpent{};
     // Asked before each allocation; true makes it fail.
     std::function<bool()> fails;
 };
@@ -26,7 +29,10 @@ ModuleHeap& Heap();
 template <class Work>
 auto AsModule(Work work) {
     const ScopedValue side(standin::g_running, standin::Side::Module);
-    return work();
+    const auto start = std::chrono::steady_clock::now();
+    auto result = work();
+    Heap().timeSpent += std::chrono::steady_clock::now() - start;
+    return result;
 }
 
 // A drawing block as it stands, with the path that it points at.
@@ -36,7 +42,8 @@ std::string Snapshot(Params params) {
     if constexpr (requires { params.rcBounds; }) {
         params.rcBounds = {};  // The host's own engine fills it in.
         if (params.pPath) {
-            for (const u32 word : static_cast<standin::Path*>(params.pPath)->Words()) bytes += std::to_string(word) + ' ';
+            for (const u32 word : static_cast<standin::Path*>(params.pPath)->Words())
+                bytes += std::to_string(word) + ' ';
         }
     }
     return bytes.append(reinterpret_cast<const char*>(&params), sizeof params);

@@ -21,17 +21,15 @@ JobCost PrintMixedJob(size_t pageCount) {
     const auto module = test::CreateMeteredPdl();
     standin::Job job(host, *module);
 
-    const double seconds = SecondsOf([&] {
-        job.StartDoc();
-        for (size_t page = 0; page < pageCount; ++page) {
-            job.StartPage();
-            standin::kSamplePages[page % std::size(standin::kSamplePages)](job);
-            job.EndPage();
-            cost.heapBetweenPages = std::max(cost.heapBetweenPages, test::Heap().bytesHeld);
-        }
-        job.EndDoc();
-    });
-    cost.secondsPerPage = seconds / static_cast<double>(pageCount);
+    job.StartDoc();
+    for (size_t page = 0; page < pageCount; ++page) {
+        job.StartPage();
+        standin::kSamplePages[page % std::size(standin::kSamplePages)](job);
+        job.EndPage();
+        cost.heapBetweenPages = std::max(cost.heapBetweenPages, test::Heap().bytesHeld);
+    }
+    job.EndDoc();
+    cost.secondsPerPage = test::Heap().timeSpent.count() / static_cast<double>(pageCount);
     cost.peakHeap = test::Heap().mostBytesHeld;
     return cost;
 }
