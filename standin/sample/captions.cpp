@@ -6,11 +6,12 @@
 
 namespace pcl5e::standin {
 
+// In a device font, which any PCL printer has, so that the pages can be read where soft fonts are refused.
 Captions::Captions(Job& job)
     : m_job(job),
-      m_titleFont(job.device.fonts.Create({.points = 22, .bold = true})),
-      m_headingFont(job.device.fonts.Create({.points = 11, .bold = true})),
-      m_captionFont(job.device.fonts.Create({.points = 8})) {}
+      m_titleFont(job.device.fonts.Create({.family = u"Arial", .points = 22, .bold = true, .resident = true})),
+      m_headingFont(job.device.fonts.Create({.family = u"Arial", .points = 11, .bold = true, .resident = true})),
+      m_captionFont(job.device.fonts.Create({.family = u"Arial", .points = 8, .resident = true})) {}
 
 void Captions::Title(std::u16string_view title, std::u16string_view subtitle) {
     DrawString(m_job, m_titleFont, {kLeftMargin, 440}, title);

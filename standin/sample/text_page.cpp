@@ -144,7 +144,7 @@ void DrawTextPage(Job& job) {
     Captions captions(job);
     captions.Title(
         u"Text", u"Every way in which text reaches the printer. Each row should be sharp, evenly spaced and complete.");
-    Font& noteFont = job.device.fonts.Create({.points = 8});
+    Font& noteFont = job.device.fonts.Create({.family = u"Arial", .points = 8, .resident = true});
     Brush black;
     i32 top = 660;
     for (const Row& row : kRows) {
