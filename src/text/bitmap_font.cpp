@@ -27,16 +27,13 @@ std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& r
     return size;
 }
 
-// The estimate is asked for the font as the host describes it, which has an entry of its own until it is marked for
-// bitmaps. That entry never has a glyph, and a run that needs none must not evict the font that holds them.
+// A run that needs no download must not evict the font that holds its glyphs. For any other, room is made for all of
+// them, and for a header unless the font as the host describes it, not yet marked for bitmaps, is in the printer.
 void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBytes) {
-    const FontInfo& font = run.Font();
-    if (printer.CountGlyphsToDownload(font, run.Codes()) == 0) return;
-    const u64 headerBytes = printer.QueryFont(font) ? 0 : kBitmapFontHeaderSize;
-
-    FontInfo marked = font;
+    FontInfo marked = run.Font();
     CPcl5ePrinter::SetFontScalingMode(marked, true);
-    if (!printer.HoldsGlyphs(marked, run.Codes())) printer.ReserveFontMemory(headerBytes + glyphBytes);
+    if (printer.HoldsGlyphs(marked, run.Codes())) return;
+    printer.ReserveFontMemory(glyphBytes + (printer.QueryFont(run.Font()) ? 0 : kBitmapFontHeaderSize));
 }
 
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
