@@ -170,13 +170,9 @@ const void* Settings::ModelRecord(ModelList list, u32 index) {
     return nullptr;
 }
 
+// The driver core promises a count for the paper list alone.
 i32 Settings::ModelRecordCount(ModelList list) {
-    switch (list) {
-        case ModelList::Papers: return static_cast<i32>(papers.size());
-        case ModelList::InputBins: return static_cast<i32>(inputBins.size());
-        case ModelList::OutputTrays: return static_cast<i32>(outputTrays.size());
-        default: return ModelRecord(list, 0) ? 1 : 0;
-    }
+    return list == ModelList::Papers ? static_cast<i32>(papers.size()) : 0;
 }
 
 bool Settings::LookUpKeyword(const char* name, ModelKeywordRecord* record) {

@@ -34,7 +34,7 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
     const u32 mask = model->LongEdgeFeedMask();
     if (mask != 0 && !model->FeedsOnlyLetterAndA4LongEdge()) {
         const u16 index = job->wPaperIndex;
-        return index < 32 && IsListed(device, ModelList::Papers, index) && Bit(mask, index);
+        return index < 32 && IsPaperListed(device, index) && Bit(mask, index);
     }
     const PaperRecord* paper = SelectedPaperOf(device);
     if (!paper) return false;

@@ -12,7 +12,6 @@ Record* Ask(CApiHostDevice& device, Record* (CApiHostSettings::*operation)(Argum
 
 template <class Record>
 const Record* EntryAt(CApiHostDevice& device, ModelList list, u32 index) {
-    if (!IsListed(device, list, index)) return nullptr;
     return static_cast<const Record*>(Ask(device, &CApiHostSettings::GetModelRecord, list, index));
 }
 
@@ -63,13 +62,13 @@ const WatermarkSettings* WatermarkOf(CApiHostDevice& device) {
         Ask(device, &CApiHostSettings::GetJobSettings, JobRecordKind::Watermark, 0U));
 }
 
-bool IsListed(CApiHostDevice& device, ModelList list, u32 index) {
+bool IsPaperListed(CApiHostDevice& device, u32 index) {
     CApiHostSettings* settings = device.GetSettings();
-    return settings && i64{index} < settings->GetModelRecordCount(list);
+    return settings && i64{index} < settings->GetModelRecordCount(ModelList::Papers);
 }
 
 const PaperRecord* PaperAt(CApiHostDevice& device, u32 index) {
-    return EntryAt<PaperRecord>(device, ModelList::Papers, index);
+    return IsPaperListed(device, index) ? EntryAt<PaperRecord>(device, ModelList::Papers, index) : nullptr;
 }
 
 const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index) {

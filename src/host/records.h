@@ -24,9 +24,10 @@ const LegacyOptionTable* LegacyOptionsOf(CApiHostDevice& device);
 const SystemInfoStrings* SystemInfoOf(CApiHostDevice& device);
 const WatermarkSettings* WatermarkOf(CApiHostDevice& device);
 
-bool IsListed(CApiHostDevice& device, ModelList list, u32 index);
+bool IsPaperListed(CApiHostDevice& device, u32 index);
 
-// Entries of the model's lists; null as well for an index that is not below the list's count.
+// Entries of the model's lists; null as well for an index beyond the list. Only the paper list is counted first: for
+// the others the host itself answers null.
 const PaperRecord* PaperAt(CApiHostDevice& device, u32 index);
 const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);
 const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index);
