@@ -106,7 +106,8 @@ void CPDLInit::SendPJL_RDYMSG(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const {
-    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(m_nPdlId));
+    // Without job settings no language has been chosen. The job preamble writes no header then.
+    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(JobOf(device) ? m_nPdlId : PdlId::None));
 }
 
 }  // namespace pcl5e

@@ -189,7 +189,8 @@ TEST(HeaderGates, AHeaderIsWholeWhicheverRecordsAreMissing) {
             (r.init.*header)(r.device);
             const std::string bytes = r.device.TakeOutput();
             EXPECT_EQ(ReadFragment(bytes).error, "") << missing;
-            EXPECT_TRUE(bytes.ends_with("\n@PJL ENTER LANGUAGE=PCL \r\n")) << missing;
+            const std::string language = JobOf(r.device) ? "PCL" : "PCLXL";
+            EXPECT_TRUE(bytes.ends_with("\n@PJL ENTER LANGUAGE=" + language + " \r\n")) << missing;
         }
     }
 }
