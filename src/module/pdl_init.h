@@ -110,10 +110,6 @@ public:
     // ---- pjl: the job headers and their settings lines (pjl/) ----
     // pjl/job_header.cpp
     void SendPJLJobHeader(CApiHostDevice& device);
-    void SendJobComments(CApiHostDevice& device);
-    void SendJobReference(CApiHostDevice& device);
-    void SendFinishingLines(CApiHostDevice& device);
-    void SendAccessLines(CApiHostDevice& device);
 
     // pjl/job_header_legacy.cpp
     void SendPJLJobHeaderLegacy(CApiHostDevice& device);
@@ -123,24 +119,17 @@ public:
     // pjl/job_frame.cpp. The opening is what both headers start with, up to the ready message.
     static void SendUEL(CApiHostDevice& device);
     void SendJobOpening(CApiHostDevice& device);
-    void SendPJL_JOB(CApiHostDevice& device);
     void SendPJL_EOJ(CApiHostDevice& device);
-    void SendPJL_RDYMSG(CApiHostDevice& device);
     void SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const;
-    std::optional<std::string> JobBracketName(CApiHostDevice& device);
     bool IsPcl5() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::ColorPcl; }
 
     // pjl/basic_lines.cpp
-    static void SendPJL_SETDUPLEX(CApiHostDevice& device);
-    static void SendPJL_SETTIMEOUT(CApiHostDevice& device);
     void SendImagingLines(CApiHostDevice& device) const;
     static void SendEcoLines(CApiHostDevice& device);
 
     // pjl/comment_lines.cpp. The INFO comment first clears from the job what the printer cannot or may not do.
+    static void SendJobComments(CApiHostDevice& device);
     static void SendPJL_COMMENTOVRA(CApiHostDevice& device);
-    static void SendPJL_COMMENTINFO(CApiHostDevice& device);
-    static void SendPJL_COMMENTAPP(CApiHostDevice& device);
-    static void SendPJL_COMMENTCARBONCOPY(CApiHostDevice& device);
 
     // pjl/booklet_lines.cpp
     void SendPJL_SETKBOOKLET(CApiHostDevice& device);
@@ -149,26 +138,17 @@ public:
     void SendPJL_SETOUTBIN(CApiHostDevice& device);
     static void SendPJL_SETKROTATEDCOLLATION(CApiHostDevice& device);
 
-    // pjl/finishing_lines.cpp. Those that end in 2 are for the newer generation of finishers.
-    static void SendPJL_SETKFOLD(CApiHostDevice& device);
-    static void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device);
-    void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device);
-    static void SendPJL_SETPUNCHOPTION(CApiHostDevice& device);
-    static void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device);
+    // pjl/finishing_lines.cpp. Every line from the booklet's to the rotated collation.
+    void SendFinishingLines(CApiHostDevice& device);
 
     // pjl/legacy_finishing_lines.cpp
-    static void SendPJL_SETMSORT(CApiHostDevice& device);
-    static void SendPJL_SETMBOOKLET(CApiHostDevice& device);
-    static void SendPJL_SETMSTAPLER(CApiHostDevice& device);
-    static void SendPJL_SETMHOLEPUNCH(CApiHostDevice& device);
+    static void SendLegacyFinishingLines(CApiHostDevice& device, const LegacyOptionTable& options);
     static void SendPJL_SETMOUTBIN(CApiHostDevice& device);
     static void SendPJL_SETFINISHLegacy(CApiHostDevice& device);
     static void SendPJL_SETOUTBINLegacy(CApiHostDevice& device);
 
     // pjl/legacy_insert_lines.cpp
-    static void SendPJL_SETMCOVER(CApiHostDevice& device);
-    static void SendPJL_SETMINSERTTRAY(CApiHostDevice& device);
-    static void SendPJL_SETMINPUT(CApiHostDevice& device);
+    static void SendLegacyInsertLines(CApiHostDevice& device, const LegacyOptionTable& options);
 
     // pjl/color_lines.cpp. The restriction is written into the host's job settings, for every later reader to see.
     static void EnforceColorRestriction(CApiHostDevice& device);
@@ -179,20 +159,12 @@ public:
     void SendPJL_SYSTEMINFO(CApiHostDevice& device) const;
 
     // pjl/device_switches.cpp
-    static void SendPJL_SETKFEEDEDGE(CApiHostDevice& device);
-    static void SendPJL_SETKMIXEDBIND(CApiHostDevice& device);
+    static void SendFeedEdgeLines(CApiHostDevice& device);
     static void SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device);
-    static void SendPJL_SETKTRAPPING(CApiHostDevice& device);
-    static void SendPJL_SETKPAGESPERSHEET(CApiHostDevice& device);
-    static void SendPJL_SETKSECURITYWATERMARK(CApiHostDevice& device);
-    static void SendPJL_SETKHALFSPEEDMODE(CApiHostDevice& device);
-    static void SendPJL_SETKBARCODEWIDTHADJMODE(CApiHostDevice& device);
+    static void SendSheetSwitches(CApiHostDevice& device);
     static void SendPJL_SETKMANUALDUPLEX(CApiHostDevice& device);
     static void SendPJL_SETKPRINTGRAYS(CApiHostDevice& device);
-    static void SendPJL_SETKSCREENMODE(CApiHostDevice& device);
-    static void SendPJL_SETKMOIREPREVENTION(CApiHostDevice& device);
-    static void SendPJL_SETKSUPERRESOLUTION(CApiHostDevice& device);
-    static void SendPJL_SETKQUIETMODE(CApiHostDevice& device);
+    static void SendEngineSwitches(CApiHostDevice& device);
 
     // pjl/media_lines.cpp. No job uses these.
     static void SendPJL_SETMEDIATYPE(CApiHostDevice& device);

@@ -1,4 +1,4 @@
-// The settings lines that both device families take: duplex, time-out, resolution, colour depth and toner saving.
+// The settings lines that both device families take: resolution, colour depth and toner saving.
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
@@ -6,7 +6,6 @@
 namespace pcl5e {
 namespace {
 
-constexpr i32 kTimeoutSeconds = 300;
 constexpr i32 kFineResolution = 1200;
 
 i32 AnnouncedResolution(i32 resolution, bool isPcl5) {
@@ -52,19 +51,6 @@ void SendPJL_SETKECOPLEVEL(PjlWriter& pjl, u32 level) {
 }
 
 }  // namespace
-
-void CPDLInit::SendPJL_SETDUPLEX(CApiHostDevice& device) {
-    const PclDuplex mode = GetPclDuplexMode(device);
-    PjlWriter pjl(device);
-    pjl.Switch("DUPLEX", mode != PclDuplex::Simplex);
-    if (mode != PclDuplex::Simplex) pjl.Set("BINDING", mode == PclDuplex::LongEdge ? "LONGEDGE" : "SHORTEDGE");
-}
-
-void CPDLInit::SendPJL_SETTIMEOUT(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
-    if (model.OmitsTimeout() || model.VariantCode() == ModelVariant::NoTimeout) return;
-    PjlWriter(device).Set("TIMEOUT", kTimeoutSeconds);
-}
 
 void CPDLInit::SendImagingLines(CApiHostDevice& device) const {
     PjlWriter pjl(device);

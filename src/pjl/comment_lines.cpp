@@ -49,7 +49,48 @@ bool PrintsInColor(CApiHostDevice& device, const MdBase& model, const JobSetting
     return model.IsColorModel() && settings && settings->IsColorJob();
 }
 
+void SendPJL_COMMENTINFO(CApiHostDevice& device) {
+    JobSettings* job = JobOf(device);
+    if (!job) return;
+
+    // The comment tells what will be printed, not what was asked for.
+    const MdBase* model = ModelOf(device);
+    if (model && !CanPrintDuplex(*model, OrBlank(DriverOf(device)))) job->ClearDuplex();
+    CPDLInit::EnforceColorRestriction(device);
+
+    std::string items = "NUP " + Decimal(job->wPagesPerSheet) + ";";
+    items += job->HasPrinterDuplex() || job->IsManualDuplex() ? " DUPLEX ON;" : " DUPLEX OFF;";
+    items += CopiesItem(device);
+    items += PrintsInColor(device, OrBlank(model), *job) ? " COLORMODE COLOR;" : " COLORMODE MONO;";
+    // Tested by itself, so that a bad address does not take the other items with it.
+    const std::string address = CPDLInit::GetIPAddressString(device);
+    items += " IPADDRESS <" + (ValidatePJLString(address) ? address : "");
+    PjlWriter(device).Comment("INFO:", items, ">;");
+}
+
+void SendPJL_COMMENTAPP(CApiHostDevice& device) {
+    const std::string path = platform::ProcessPathAnsi();
+    if (path.empty()) return;
+    const bool inUtf8 = CPDLInit::TakesUtf8Names(device);
+    PjlWriter(device).Comment("APP:", inUtf8 ? CPDLInit::ConvertJobNameToUtf8(device, path) : path, ";");
+}
+
+void SendPJL_COMMENTCARBONCOPY(CApiHostDevice& device) {
+    const auto& entries = OrBlank(JobOf(device)).CarbonCopyEntries;
+    const auto sets = std::count_if(std::begin(entries), std::end(entries),
+                                    [](const CarbonCopyEntry& entry) { return entry.dwCopies != 0; });
+    if (sets != 0) PjlWriter(device).Comment("CARBONCOPY ", Decimal(sets), ";");
+}
+
 }  // namespace
+
+void CPDLInit::SendJobComments(CApiHostDevice& device) {
+    const DriverSettings& driver = OrBlank(DriverOf(device));
+    if (driver.WantsInfoComments()) SendPJL_COMMENTINFO(device);
+    if (driver.WantsApplicationComment()) SendPJL_COMMENTAPP(device);
+    SendPJL_DOMAINNAME(device);
+    if (OrBlank(JobOf(device)).HasCarbonCopies()) SendPJL_COMMENTCARBONCOPY(device);
+}
 
 void CPDLInit::SendPJL_COMMENTOVRA(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
@@ -61,38 +102,6 @@ void CPDLInit::SendPJL_COMMENTOVRA(CApiHostDevice& device) {
     if (job->HasInserts() || job->HasInsertSource()) items += InsertsItem(*job);
     if (job->HasSeparators() || job->HasSeparatorSource()) items += " TSIS 1;";
     PjlWriter(device).Comment("OVRA:", items, "");
-}
-
-void CPDLInit::SendPJL_COMMENTINFO(CApiHostDevice& device) {
-    JobSettings* job = JobOf(device);
-    if (!job) return;
-
-    // The comment tells what will be printed, not what was asked for.
-    const MdBase* model = ModelOf(device);
-    if (model && !CanPrintDuplex(*model, OrBlank(DriverOf(device)))) job->ClearDuplex();
-    EnforceColorRestriction(device);
-
-    std::string items = "NUP " + Decimal(job->wPagesPerSheet) + ";";
-    items += job->HasPrinterDuplex() || job->IsManualDuplex() ? " DUPLEX ON;" : " DUPLEX OFF;";
-    items += CopiesItem(device);
-    items += PrintsInColor(device, OrBlank(model), *job) ? " COLORMODE COLOR;" : " COLORMODE MONO;";
-    // Tested by itself, so that a bad address does not take the other items with it.
-    const std::string address = GetIPAddressString(device);
-    items += " IPADDRESS <" + (ValidatePJLString(address) ? address : "");
-    PjlWriter(device).Comment("INFO:", items, ">;");
-}
-
-void CPDLInit::SendPJL_COMMENTAPP(CApiHostDevice& device) {
-    const std::string path = platform::ProcessPathAnsi();
-    if (path.empty()) return;
-    PjlWriter(device).Comment("APP:", TakesUtf8Names(device) ? ConvertJobNameToUtf8(device, path) : path, ";");
-}
-
-void CPDLInit::SendPJL_COMMENTCARBONCOPY(CApiHostDevice& device) {
-    const auto& entries = OrBlank(JobOf(device)).CarbonCopyEntries;
-    const auto sets = std::count_if(std::begin(entries), std::end(entries),
-                                    [](const CarbonCopyEntry& entry) { return entry.dwCopies != 0; });
-    if (sets != 0) PjlWriter(device).Comment("CARBONCOPY ", Decimal(sets), ";");
 }
 
 }  // namespace pcl5e

@@ -1,4 +1,4 @@
-// The current device family's one-line switches. The header calls each only for a model that has the feature.
+// The current device family's one-line switches. Each goes only to a model that has the feature.
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
@@ -35,14 +35,12 @@ void SendIfChosen(CApiHostDevice& device, PjlLiteral name, Switch value) {
     if (value == Switch::On || value == Switch::Off) PjlWriter(device).Switch(name, value == Switch::On);
 }
 
-}  // namespace
-
-void CPDLInit::SendPJL_SETKFEEDEDGE(CApiHostDevice& device) {
+void SendPJL_SETKFEEDEDGE(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     if (NamesFeedEdge(device, job)) PjlWriter(device).Set("KFEEDEDGE", FeedEdgeWord(job));
 }
 
-void CPDLInit::SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
+void SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     if (!NamesFeedEdge(device, job) || job.Edge() != FinishEdge::Mixed || !job.IsMixedBinding()) return;
     PjlWriter pjl(device);
@@ -52,6 +50,56 @@ void CPDLInit::SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
     pjl.Set("KMIXEDBINDLARGELANDSCAPE", kLandscapeSides[static_cast<size_t>(job.LargePaperEdge(false))]);
 }
 
+void SendPJL_SETKTRAPPING(CApiHostDevice& device) {
+    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Set("KTRAPPING", job->wTrapping);
+}
+
+void SendPJL_SETKPAGESPERSHEET(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (job) PjlWriter(device).Set("KPAGESPERSHEET", job->IsNupStyleBooklet() ? 1 : job->wPagesPerSheet);
+}
+
+void SendPJL_SETKSECURITYWATERMARK(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    SendOnIf(device, "KSECURITYWATERMARK",
+             job && job->Color() != ColorMode::DualColor && OrBlank(WatermarkOf(device)).HasSecurityWatermark());
+}
+
+void SendPJL_SETKHALFSPEEDMODE(CApiHostDevice& device) {
+    SendOnIf(device, "KHALFSPEEDMODE", OrBlank(JobOf(device)).bHalfSpeed != 0);
+}
+
+void SendPJL_SETKBARCODEWIDTHADJMODE(CApiHostDevice& device) {
+    SendOnIf(device, "KBARCODEWIDTHADJMODE", OrBlank(JobOf(device)).bBarcodeWidthAdj != 0);
+}
+
+void SendPJL_SETKSCREENMODE(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (job && job->ScreenMode() < std::size(kScreenModes)) {
+        PjlWriter(device).Set("KSCREENMODE", kScreenModes[job->ScreenMode()]);
+    }
+}
+
+void SendPJL_SETKMOIREPREVENTION(CApiHostDevice& device) {
+    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KMOIREPREVENTION", job->MoirePrevention());
+}
+
+void SendPJL_SETKSUPERRESOLUTION(CApiHostDevice& device) {
+    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KSUPERRESOLUTION", job->SuperResolution());
+}
+
+void SendPJL_SETKQUIETMODE(CApiHostDevice& device) {
+    const JobSettings* job = JobOf(device);
+    if (job) PjlWriter(device).Switch("KQUIETMODE", job->bQuietMode != 0, PjlEnd::CrLf);
+}
+
+}  // namespace
+
+void CPDLInit::SendFeedEdgeLines(CApiHostDevice& device) {
+    SendPJL_SETKFEEDEDGE(device);
+    SendPJL_SETKMIXEDBIND(device);
+}
+
 void CPDLInit::SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (job && OrBlank(DriverOf(device)).HasStorageOrCollationDevice()) {
@@ -59,27 +107,13 @@ void CPDLInit::SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device) {
     }
 }
 
-void CPDLInit::SendPJL_SETKTRAPPING(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Set("KTRAPPING", job->wTrapping);
-}
-
-void CPDLInit::SendPJL_SETKPAGESPERSHEET(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    if (job) PjlWriter(device).Set("KPAGESPERSHEET", job->IsNupStyleBooklet() ? 1 : job->wPagesPerSheet);
-}
-
-void CPDLInit::SendPJL_SETKSECURITYWATERMARK(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    SendOnIf(device, "KSECURITYWATERMARK",
-             job && job->Color() != ColorMode::DualColor && OrBlank(WatermarkOf(device)).HasSecurityWatermark());
-}
-
-void CPDLInit::SendPJL_SETKHALFSPEEDMODE(CApiHostDevice& device) {
-    SendOnIf(device, "KHALFSPEEDMODE", OrBlank(JobOf(device)).bHalfSpeed != 0);
-}
-
-void CPDLInit::SendPJL_SETKBARCODEWIDTHADJMODE(CApiHostDevice& device) {
-    SendOnIf(device, "KBARCODEWIDTHADJMODE", OrBlank(JobOf(device)).bBarcodeWidthAdj != 0);
+void CPDLInit::SendSheetSwitches(CApiHostDevice& device) {
+    const MdBase& model = OrBlank(ModelOf(device));
+    if (model.TakesTrapping()) SendPJL_SETKTRAPPING(device);
+    if (model.TakesPagesPerSheet()) SendPJL_SETKPAGESPERSHEET(device);
+    if (model.TakesSecurityWatermark()) SendPJL_SETKSECURITYWATERMARK(device);
+    if (model.TakesHalfSpeed()) SendPJL_SETKHALFSPEEDMODE(device);
+    if (model.TakesBarcodeWidthAdjust()) SendPJL_SETKBARCODEWIDTHADJMODE(device);
 }
 
 void CPDLInit::SendPJL_SETKMANUALDUPLEX(CApiHostDevice& device) {
@@ -92,24 +126,13 @@ void CPDLInit::SendPJL_SETKPRINTGRAYS(CApiHostDevice& device) {
              job.PrintsGrays() && job.Color() != ColorMode::Mono && job.Preset() != ColorPreset::SpotColors);
 }
 
-void CPDLInit::SendPJL_SETKSCREENMODE(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    if (job && job->ScreenMode() < std::size(kScreenModes)) {
-        PjlWriter(device).Set("KSCREENMODE", kScreenModes[job->ScreenMode()]);
-    }
-}
-
-void CPDLInit::SendPJL_SETKMOIREPREVENTION(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KMOIREPREVENTION", job->MoirePrevention());
-}
-
-void CPDLInit::SendPJL_SETKSUPERRESOLUTION(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KSUPERRESOLUTION", job->SuperResolution());
-}
-
-void CPDLInit::SendPJL_SETKQUIETMODE(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    if (job) PjlWriter(device).Switch("KQUIETMODE", job->bQuietMode != 0, PjlEnd::CrLf);
+void CPDLInit::SendEngineSwitches(CApiHostDevice& device) {
+    const MdBase& model = OrBlank(ModelOf(device));
+    const DriverSettings& driver = OrBlank(DriverOf(device));
+    if (model.IsColorModel() && model.TakesScreenMode()) SendPJL_SETKSCREENMODE(device);
+    if (model.IsColorModel() && model.TakesMoirePrevention()) SendPJL_SETKMOIREPREVENTION(device);
+    if (model.TakesSuperResolution() && !driver.SendsBitmapsDirectly()) SendPJL_SETKSUPERRESOLUTION(device);
+    if (model.TakesQuietMode() && !driver.OmitsQuietMode()) SendPJL_SETKQUIETMODE(device);
 }
 
 }  // namespace pcl5e

@@ -158,9 +158,7 @@ void SendPunch(CApiHostDevice& device, std::string_view word) {
     pjl.Set("FINISH", "KPUNCH");
 }
 
-}  // namespace
-
-void CPDLInit::SendPJL_SETKFOLD(CApiHostDevice& device) {
+void SendPJL_SETKFOLD(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     const MdBase& model = OrBlank(ModelOf(device));
     if (!model.TakesFinishingInPjl() || !job.IsStapling() || job.HasTwoPartFold() || job.HasThreePartFold()) return;
@@ -175,7 +173,7 @@ void CPDLInit::SendPJL_SETKFOLD(CApiHostDevice& device) {
     }
 }
 
-void CPDLInit::SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
+void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     const MdBase& model = OrBlank(ModelOf(device));
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
@@ -189,7 +187,7 @@ void CPDLInit::SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
     }
 }
 
-void CPDLInit::SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device) {
+void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device, OrientationKind& stapleOrientation) {
     const JobSettings& job = OrBlank(JobOf(device));
     const MdBase& model = OrBlank(ModelOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsStapling()) return;
@@ -200,19 +198,19 @@ void CPDLInit::SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device) {
         SendStaple(device, WordOf(EdgePlace(kNewerStaple, device, job)));
     } else {
         // Kept for the page setup, which turns each page towards the corner named here.
-        m_nStapleOrientation = JobOrientationKind(device);
-        SendStaple(device, WordOf(NewerCorner(job, model, m_nStapleOrientation == OrientationKind::Portrait)));
+        stapleOrientation = JobOrientationKind(device);
+        SendStaple(device, WordOf(NewerCorner(job, model, stapleOrientation == OrientationKind::Portrait)));
     }
 }
 
-void CPDLInit::SendPJL_SETPUNCHOPTION(CApiHostDevice& device) {
+void SendPJL_SETPUNCHOPTION(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     const MdBase& model = OrBlank(ModelOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsPunching()) return;
     if (model.HasFinisher() || !model.IsOlderFamily()) SendPunch(device, OlderPunchWord(device, job.Punch()));
 }
 
-void CPDLInit::SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
+void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsPunching()) return;
 
@@ -224,6 +222,23 @@ void CPDLInit::SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
     }
     const std::string_view pattern = HolePatternWord(device, job.Punch());
     SendPunch(device, pattern.empty() && leftToFinisher ? "DEFAULT" : pattern);
+}
+
+}  // namespace
+
+void CPDLInit::SendFinishingLines(CApiHostDevice& device) {
+    SendPJL_SETKBOOKLET(device);
+    if (OrBlank(ModelOf(device)).TakesFinishEdge()) SendFeedEdgeLines(device);
+    SendPJL_SETOUTBIN(device);
+    SendPJL_SETKFOLD(device);
+    if (HasNewFinisher(device)) {
+        SendPJL_SETSTAPLEOPTION2(device, m_nStapleOrientation);
+        SendPJL_SETPUNCHOPTION2(device);
+    } else {
+        SendPJL_SETSTAPLEOPTION(device);
+        SendPJL_SETPUNCHOPTION(device);
+    }
+    SendPJL_SETKROTATEDCOLLATION(device);
 }
 
 }  // namespace pcl5e

@@ -1,4 +1,5 @@
-// The lines that open and close a job in both device families, and the ready message that the panel shows meanwhile.
+// The lines that open and close a job in both device families: its name, duplex, the time-out and the ready message
+// that the panel shows meanwhile.
 #include <bit>
 
 #include "host/job_rules.h"
@@ -9,6 +10,7 @@
 namespace pcl5e {
 namespace {
 
+constexpr i32 kTimeoutSeconds = 300;
 constexpr size_t kMaxReadyMessageBytes = 259;
 
 // Most panels cannot show a character of three or more UTF-8 bytes. The walk trusts each lead byte, and stops at a
@@ -36,6 +38,46 @@ std::string_view LanguageWord(PdlId pdlId) {
     return "PCL";
 }
 
+void SendPJL_SETDUPLEX(CApiHostDevice& device) {
+    const PclDuplex mode = CPDLInit::GetPclDuplexMode(device);
+    PjlWriter pjl(device);
+    pjl.Switch("DUPLEX", mode != PclDuplex::Simplex);
+    if (mode != PclDuplex::Simplex) pjl.Set("BINDING", mode == PclDuplex::LongEdge ? "LONGEDGE" : "SHORTEDGE");
+}
+
+void SendPJL_SETTIMEOUT(CApiHostDevice& device) {
+    const MdBase& model = OrBlank(ModelOf(device));
+    if (model.OmitsTimeout() || model.VariantCode() == ModelVariant::NoTimeout) return;
+    PjlWriter(device).Set("TIMEOUT", kTimeoutSeconds);
+}
+
+std::optional<std::string> JobBracketName(CPDLInit& init, CApiHostDevice& device) {
+    // Composed even where it is not sent, since composing it counts the job.
+    std::optional<std::string> name = init.JobNameForLine(device);
+    return OrBlank(ModelOf(device)).VariantCode() == ModelVariant::NoJobLines ? std::nullopt : name;
+}
+
+void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {
+    if (const auto name = JobBracketName(init, device)) PjlWriter(device).QuotedCommand("JOB NAME", *name);
+}
+
+void SendPJL_RDYMSG(CPDLInit& init, CApiHostDevice& device) {
+    const MdBase& model = OrBlank(ModelOf(device));
+    const DriverSettings* driver = DriverOf(device);
+    if (!driver || !driver->WantsReadyMessage() || model.OmitsReadyMessage()) return;
+
+    std::string text;
+    switch (driver->ReadyMessageText()) {
+        case ReadyMessage::UserName: text = CPDLInit::PanelUserName(device); break;
+        case ReadyMessage::DisplayText: text = TextOf(driver->szDisplayText); break;
+        default: text = init.ModifyJobName(device); break;
+    }
+    text = CutName(text, kMaxReadyMessageBytes);
+    if (model.SkipsReadyMessageUtf8Test() || HasNoLongUtf8Sequence(text)) {
+        PjlWriter(device).QuotedCommand("RDYMSG DISPLAY", text);
+    }
+}
+
 }  // namespace
 
 void CPDLInit::SendUEL(CApiHostDevice& device) {
@@ -59,7 +101,7 @@ void CPDLInit::SendJobOpening(CApiHostDevice& device) {
         sendStatusReceiver();
         SendPJL_USTATUSON(device);
     }
-    SendPJL_JOB(device);
+    SendPJL_JOB(*this, device);
     if (statusReturn) {
         SendPJL_SETSTATUSJOBNAME(device);
         sendStatusReceiver();
@@ -67,42 +109,15 @@ void CPDLInit::SendJobOpening(CApiHostDevice& device) {
 
     if (IsPcl5()) SendPJL_SETDUPLEX(device);
     SendPJL_SETTIMEOUT(device);
-    SendPJL_RDYMSG(device);
-}
-
-std::optional<std::string> CPDLInit::JobBracketName(CApiHostDevice& device) {
-    // Composed even where it is not sent, since composing it counts the job.
-    std::optional<std::string> name = JobNameForLine(device);
-    return OrBlank(ModelOf(device)).VariantCode() == ModelVariant::NoJobLines ? std::nullopt : name;
-}
-
-void CPDLInit::SendPJL_JOB(CApiHostDevice& device) {
-    if (const auto name = JobBracketName(device)) PjlWriter(device).QuotedCommand("JOB NAME", *name);
+    SendPJL_RDYMSG(*this, device);
 }
 
 void CPDLInit::SendPJL_EOJ(CApiHostDevice& device) {
-    const auto name = JobBracketName(device);
+    const auto name = JobBracketName(*this, device);
     if (!name) return;
     PjlWriter pjl(device);
     pjl.QuotedCommand("EOJ NAME", *name);
     if (!OrBlank(ModelOf(device)).OmitsReadyMessage()) pjl.QuotedCommand("RDYMSG DISPLAY", "");
-}
-
-void CPDLInit::SendPJL_RDYMSG(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
-    const DriverSettings* driver = DriverOf(device);
-    if (!driver || !driver->WantsReadyMessage() || model.OmitsReadyMessage()) return;
-
-    std::string text;
-    switch (driver->ReadyMessageText()) {
-        case ReadyMessage::UserName: text = PanelUserName(device); break;
-        case ReadyMessage::DisplayText: text = TextOf(driver->szDisplayText); break;
-        default: text = ModifyJobName(device); break;
-    }
-    text = CutName(text, kMaxReadyMessageBytes);
-    if (model.SkipsReadyMessageUtf8Test() || HasNoLongUtf8Sequence(text)) {
-        PjlWriter(device).QuotedCommand("RDYMSG DISPLAY", text);
-    }
 }
 
 void CPDLInit::SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const {

@@ -14,6 +14,22 @@ bool IsKeptInPrinter(CApiHostDevice& device) {
            (driver.HasStorageDevice() || (driver.HasCollationDevice() && model.HasRetentionVariant()));
 }
 
+void SendJobReference(CPDLInit& init, CApiHostDevice& device, platform::Library& ipHelper) {
+    if (!ipHelper) ipHelper = platform::LoadIpHelper();
+    if (!ipHelper || IsFirstAnsiPlatform(device) || IsKeptInPrinter(device)) return;
+    init.SendPJL_SETKPJRI(device);
+    CPDLInit::SendPJL_COMMENTOVRA(device);
+}
+
+void SendAccessLines(CPDLInit& init, CApiHostDevice& device) {
+    init.SendPJL_SETKJOBMANAGERCODE(device);
+    if (OrBlank(ModelOf(device)).TakesJobAccounting()) init.SendPJL_SETMJOBMANAGERCODE(device);
+    init.SendPJL_SETZVPM2(device);
+    init.SendPJL_SETKLOGIN(device);
+    init.SendPJL_SETUSERBOX(device);
+    init.SendPJL_JOBSTORAGE(device);
+}
+
 }  // namespace
 
 void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
@@ -22,20 +38,16 @@ void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
     SendJobOpening(device);
     SendImagingLines(device);
     SendJobComments(device);
-    if (model.TakesJobReference()) SendJobReference(device);
+    if (model.TakesJobReference()) SendJobReference(*this, device, m_hIpHelper);
     SendEcoLines(device);
     SendFinishingLines(device);
-    SendAccessLines(device);
+    SendAccessLines(*this, device);
     if (model.TakesSpoolPrint()) SendPJL_SETKJOBSPOOLPRINT(device);
     if (model.TakesTandem()) SendPJL_SETMTANDEM(device);
 
     const bool colorLines = model.IsColorModel() && model.TakesColorInPjl();
     if (colorLines) SendColorLines(device);
-    if (model.TakesTrapping()) SendPJL_SETKTRAPPING(device);
-    if (model.TakesPagesPerSheet()) SendPJL_SETKPAGESPERSHEET(device);
-    if (model.TakesSecurityWatermark()) SendPJL_SETKSECURITYWATERMARK(device);
-    if (model.TakesHalfSpeed()) SendPJL_SETKHALFSPEEDMODE(device);
-    if (model.TakesBarcodeWidthAdjust()) SendPJL_SETKBARCODEWIDTHADJMODE(device);
+    SendSheetSwitches(device);
     if (colorLines) SendPJL_SETKCOLORPRODUCT(device);
 
     const JobSettings& job = OrBlank(JobOf(device));
@@ -48,55 +60,8 @@ void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
     if (model.IsColorModel() && model.TakesPrintGrays()) SendPJL_SETKPRINTGRAYS(device);
     if (model.TakesJobFinishNotice()) SendPJL_SETKJOBFINISHNOTICE(device);
     if (model.TakesJobSuspend()) SendPJL_SETKJOBSUSPENDMODE(device);
-
-    const DriverSettings& driver = OrBlank(DriverOf(device));
-    if (model.IsColorModel() && model.TakesScreenMode()) SendPJL_SETKSCREENMODE(device);
-    if (model.IsColorModel() && model.TakesMoirePrevention()) SendPJL_SETKMOIREPREVENTION(device);
-    if (model.TakesSuperResolution() && !driver.SendsBitmapsDirectly()) SendPJL_SETKSUPERRESOLUTION(device);
-    if (model.TakesQuietMode() && !driver.OmitsQuietMode()) SendPJL_SETKQUIETMODE(device);
+    SendEngineSwitches(device);
     SendPJL_ENTERLANGUAGE(device);
-}
-
-void CPDLInit::SendJobComments(CApiHostDevice& device) {
-    const DriverSettings& driver = OrBlank(DriverOf(device));
-    if (driver.WantsInfoComments()) SendPJL_COMMENTINFO(device);
-    if (driver.WantsApplicationComment()) SendPJL_COMMENTAPP(device);
-    SendPJL_DOMAINNAME(device);
-    if (OrBlank(JobOf(device)).HasCarbonCopies()) SendPJL_COMMENTCARBONCOPY(device);
-}
-
-void CPDLInit::SendJobReference(CApiHostDevice& device) {
-    if (!m_hIpHelper) m_hIpHelper = platform::LoadIpHelper();
-    if (!m_hIpHelper || IsFirstAnsiPlatform(device) || IsKeptInPrinter(device)) return;
-    SendPJL_SETKPJRI(device);
-    SendPJL_COMMENTOVRA(device);
-}
-
-void CPDLInit::SendFinishingLines(CApiHostDevice& device) {
-    SendPJL_SETKBOOKLET(device);
-    if (OrBlank(ModelOf(device)).TakesFinishEdge()) {
-        SendPJL_SETKFEEDEDGE(device);
-        SendPJL_SETKMIXEDBIND(device);
-    }
-    SendPJL_SETOUTBIN(device);
-    SendPJL_SETKFOLD(device);
-    if (HasNewFinisher(device)) {
-        SendPJL_SETSTAPLEOPTION2(device);
-        SendPJL_SETPUNCHOPTION2(device);
-    } else {
-        SendPJL_SETSTAPLEOPTION(device);
-        SendPJL_SETPUNCHOPTION(device);
-    }
-    SendPJL_SETKROTATEDCOLLATION(device);
-}
-
-void CPDLInit::SendAccessLines(CApiHostDevice& device) {
-    SendPJL_SETKJOBMANAGERCODE(device);
-    if (OrBlank(ModelOf(device)).TakesJobAccounting()) SendPJL_SETMJOBMANAGERCODE(device);
-    SendPJL_SETZVPM2(device);
-    SendPJL_SETKLOGIN(device);
-    SendPJL_SETUSERBOX(device);
-    SendPJL_JOBSTORAGE(device);
 }
 
 }  // namespace pcl5e

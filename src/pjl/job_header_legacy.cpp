@@ -62,13 +62,8 @@ void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
     SendEcoLines(device);
     SendPJL_SETZVPM2(device);
 
-    if (options.Has(LegacyOption::Sort)) SendPJL_SETMSORT(device);
-    if (options.Has(LegacyOption::Booklet)) SendPJL_SETMBOOKLET(device);
-    if (options.Has(LegacyOption::Stapler)) SendPJL_SETMSTAPLER(device);
-    if (options.Has(LegacyOption::HolePunch)) SendPJL_SETMHOLEPUNCH(device);
-    if (options.Has(LegacyOption::Cover)) SendPJL_SETMCOVER(device);
-    if (options.Has(LegacyOption::InsertTray)) SendPJL_SETMINSERTTRAY(device);
-    if (options.Has(LegacyOption::Input)) SendPJL_SETMINPUT(device);
+    SendLegacyFinishingLines(device, options);
+    SendLegacyInsertLines(device, options);
     if (options.Has(LegacyOption::JobManagerCode)) SendPJL_SETMJOBMANAGERCODE(device);
     if (options.Has(LegacyOption::MOutBin)) SendPJL_SETMOUTBIN(device);
     if (options.Has(LegacyOption::Tandem)) SendPJL_SETMTANDEM(device);

@@ -54,9 +54,7 @@ std::string TrayWord(const OutputOptionRecord& option, const JobSettings& job) {
     return option.IsSubTray() || job.HasSeparators() ? "SUBTRAY" : "MAINTRAY";
 }
 
-}  // namespace
-
-void CPDLInit::SendPJL_SETMSORT(CApiHostDevice& device) {
+void SendPJL_SETMSORT(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     const bool collated = job->CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
@@ -64,7 +62,7 @@ void CPDLInit::SendPJL_SETMSORT(CApiHostDevice& device) {
     PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(ModelOf(device)), collated, subTray));
 }
 
-void CPDLInit::SendPJL_SETMBOOKLET(CApiHostDevice& device) {
+void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
@@ -74,7 +72,7 @@ void CPDLInit::SendPJL_SETMBOOKLET(CApiHostDevice& device) {
     if (const DEVMODEW* devMode = DevModeOf(device)) pjl.Set("MBOOKLETSIZE", BookletSheetWord(devMode->PaperCode()));
 }
 
-void CPDLInit::SendPJL_SETMSTAPLER(CApiHostDevice& device) {
+void SendPJL_SETMSTAPLER(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     PjlWriter(device).Set("MSTAPLER", job->IsStapling()
@@ -82,9 +80,18 @@ void CPDLInit::SendPJL_SETMSTAPLER(CApiHostDevice& device) {
                                           : "OFF");
 }
 
-void CPDLInit::SendPJL_SETMHOLEPUNCH(CApiHostDevice& device) {
+void SendPJL_SETMHOLEPUNCH(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (job) PjlWriter(device).Set("MHOLEPUNCH", job->HasPunchOn() ? HolesWord(job->Punch()) : "OFF");
+}
+
+}  // namespace
+
+void CPDLInit::SendLegacyFinishingLines(CApiHostDevice& device, const LegacyOptionTable& options) {
+    if (options.Has(LegacyOption::Sort)) SendPJL_SETMSORT(device);
+    if (options.Has(LegacyOption::Booklet)) SendPJL_SETMBOOKLET(device);
+    if (options.Has(LegacyOption::Stapler)) SendPJL_SETMSTAPLER(device);
+    if (options.Has(LegacyOption::HolePunch)) SendPJL_SETMHOLEPUNCH(device);
 }
 
 void CPDLInit::SendPJL_SETMOUTBIN(CApiHostDevice& device) {

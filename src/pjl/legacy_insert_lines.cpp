@@ -36,9 +36,7 @@ u32 CoverNumber(const JobSettings& job) {
     return 0;
 }
 
-}  // namespace
-
-void CPDLInit::SendPJL_SETMCOVER(CApiHostDevice& device) {
+void SendPJL_SETMCOVER(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
@@ -46,7 +44,7 @@ void CPDLInit::SendPJL_SETMCOVER(CApiHostDevice& device) {
     if (job->HasCover()) pjl.Set("MCOVERTRAY", job->wCoverTray, PjlEnd::CrLf);
 }
 
-void CPDLInit::SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
+void SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     const InputBinRecord* bin = job.HasInserts() ? InputBinAt(device, job.wInsertBin) : nullptr;
     if (!bin) return;
@@ -56,7 +54,7 @@ void CPDLInit::SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
     for (size_t i = 0; i < kInsertSheetCount; ++i) pjl.Set(kSheetVariables[i], job.InsertSheet(i), PjlEnd::CrLf);
 }
 
-void CPDLInit::SendPJL_SETMINPUT(CApiHostDevice& device) {
+void SendPJL_SETMINPUT(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
@@ -67,6 +65,14 @@ void CPDLInit::SendPJL_SETMINPUT(CApiHostDevice& device) {
         pjl.Switch("MINSERTCOPY", job->CopiesOntoSeparators());
         pjl.Set("MSEPARATIONTRAY", 0);
     }
+}
+
+}  // namespace
+
+void CPDLInit::SendLegacyInsertLines(CApiHostDevice& device, const LegacyOptionTable& options) {
+    if (options.Has(LegacyOption::Cover)) SendPJL_SETMCOVER(device);
+    if (options.Has(LegacyOption::InsertTray)) SendPJL_SETMINSERTTRAY(device);
+    if (options.Has(LegacyOption::Input)) SendPJL_SETMINPUT(device);
 }
 
 }  // namespace pcl5e

@@ -266,10 +266,11 @@ TEST_F(Orientation, UpperRightStapleMeetsTheStaplerThatTheJobHeaderChose) {
         return std::string{first, Both()[1]};
     };
     EXPECT_EQ(landscape(), "31") << "before any header";
-    init.SendPJL_SETSTAPLEOPTION2(host);
+    settings.newFinisher = true;
+    init.SendFinishingLines(host);
     EXPECT_EQ(landscape(), "33");
     settings.jobOrientation = OrientationKind::Landscape;
-    init.SendPJL_SETSTAPLEOPTION2(host);
+    init.SendFinishingLines(host);
     EXPECT_EQ(landscape(), "11");
 }
 

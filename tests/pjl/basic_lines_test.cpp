@@ -116,9 +116,12 @@ TEST(BasicLines, TonerSavingHasThreeForms) {
 
 TEST(BasicLines, OneVariantTakesNoTimeout) {
     LineRig r;
+    EXPECT_EQ(r.Lines(HeaderLines("TIMEOUT")), "TIMEOUT=300 \r\n");
     r.model.dwModelFlags3 = 21U << 7;
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETTIMEOUT), "");
+    EXPECT_EQ(r.Lines(HeaderLines("TIMEOUT")), "");
 }
+
+const auto kReadyMessage = HeaderLines("@PJL RDYMSG");
 
 std::string Shown(const std::string& text) {
     return "@PJL RDYMSG DISPLAY=\"" + text + "\"\r\n";
@@ -140,21 +143,21 @@ TEST(ReadyMessage, IsLeftOutWhenThePanelCannotShowIt) {
     r.driver.wReadyMsgMode = 2;
     for (const auto& [text, line] : cases) {
         StoreText(r.driver.szDisplayText, text);
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_RDYMSG), line) << Readable(text);
+        EXPECT_EQ(r.Lines(kReadyMessage), line) << Readable(text);
     }
     r.model.dwModelFlags4 = Mask(5);
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_RDYMSG), Shown("<C3><A9><FD>"));
+    EXPECT_EQ(r.Lines(kReadyMessage), Shown("<C3><A9><FD>"));
 
     std::fill_n(r.driver.szDisplayText, sizeof r.driver.szDisplayText, 'x');
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_RDYMSG), Shown(std::string(259, 'x')));
+    EXPECT_EQ(r.Lines(kReadyMessage), Shown(std::string(259, 'x')));
 
     r.model.dwModelFlags5 = Mask(28);
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_RDYMSG), "");
+    EXPECT_EQ(r.Lines(kReadyMessage), "");
 }
 
 TEST(ReadyMessage, NamesTheUserFromTheSourceThatTheModelChooses) {
     LineRig r;
-    const auto shown = [&] { return r.Lines(&CPDLInit::SendPJL_RDYMSG); };
+    const auto shown = [&] { return r.Lines(kReadyMessage); };
     r.driver.dwJobOptions = Mask(3);
     r.driver.wReadyMsgMode = 1;
     EXPECT_EQ(shown(), Shown(""));

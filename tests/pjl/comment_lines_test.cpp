@@ -64,20 +64,24 @@ TEST(CommentLines, CoversInsertsAndSeparatorsAreListed) {
         });
 }
 
+std::string InfoLine(LineRig& r) {
+    r.driver.dwJobOptions |= Mask(6);
+    return r.Lines(&CPDLInit::SendJobComments);
+}
+
 TEST(CommentLines, InfoClearsDuplexThatThePrinterCannotDo) {
     LineRig r;
     r.job.wDuplex = Mask(0, 2, 3);
     r.model.dwModelFlags0 = Mask(8);
     r.driver.dwDeviceOptions = 1;
-    EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_COMMENTINFO), HasSubstr(" DUPLEX ON;"));
+    EXPECT_THAT(r.Lines(InfoLine), HasSubstr(" DUPLEX ON;"));
 
     r.driver.dwDeviceOptions = 0;
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTINFO),
-              Comment("INFO:NUP 1; DUPLEX OFF; COPY 1; COLORMODE MONO; IPADDRESS <0.0.0.0>;"));
+    EXPECT_EQ(r.Lines(InfoLine), Comment("INFO:NUP 1; DUPLEX OFF; COPY 1; COLORMODE MONO; IPADDRESS <0.0.0.0>;"));
     EXPECT_EQ(r.job.wDuplex, Mask(2));
 
     r.job.wDuplex = Mask(1);
-    EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_COMMENTINFO), HasSubstr(" DUPLEX ON;"));
+    EXPECT_THAT(r.Lines(InfoLine), HasSubstr(" DUPLEX ON;"));
 }
 
 TEST(CommentLines, InfoNamesTheColorModeThatWillBePrinted) {
@@ -102,8 +106,7 @@ TEST(CommentLines, InfoNamesTheColorModeThatWillBePrinted) {
         r.job.wColorOptions = c.options;
         r.driver.dwJobOptions = c.restricted ? Mask(7) : 0;
         r.host.colorJob = c.colorJob;
-        EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_COMMENTINFO), HasSubstr(std::string(" COLORMODE ") + c.word + ";"))
-            << &c - cases;
+        EXPECT_THAT(r.Lines(InfoLine), HasSubstr(std::string(" COLORMODE ") + c.word + ";")) << &c - cases;
         EXPECT_EQ(r.job.wColorMode, c.modeAfter) << &c - cases;
     }
 }
@@ -111,24 +114,26 @@ TEST(CommentLines, InfoNamesTheColorModeThatWillBePrinted) {
 TEST(CommentLines, ABadAddressIsSentEmptyAndTheOtherItemsStay) {
     InstallIpHelper({});
     Machine().adapters = {{{true, "1\"\r\n@PJL"}}};
-    EXPECT_EQ(LineRig().Lines(&CPDLInit::SendPJL_COMMENTINFO),
-              Comment("INFO:NUP 1; DUPLEX OFF; COPY 1; COLORMODE MONO; IPADDRESS <>;"));
+    EXPECT_EQ(LineRig().Lines(InfoLine), Comment("INFO:NUP 1; DUPLEX OFF; COPY 1; COLORMODE MONO; IPADDRESS <>;"));
 }
 
 TEST(CommentLines, TheApplicationPathIsInTheEncodingOfTheModel) {
     LineRig r;
+    r.driver.dwJobOptions = Mask(21);
     Machine().processPath = u"C:\\\u00E9.exe";
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTAPP), Comment("APP:C:\\<E9>.exe;"));
+    EXPECT_EQ(r.Lines(&CPDLInit::SendJobComments), Comment("APP:C:\\<E9>.exe;"));
     r.model.dwModelFlags4 = Mask(11);
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTAPP), Comment("APP:C:\\<C3><A9>.exe;"));
+    EXPECT_EQ(r.Lines(&CPDLInit::SendJobComments), Comment("APP:C:\\<C3><A9>.exe;"));
     Machine().processPath = u"C:\\\".exe";
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTAPP), Comment("APP:;"));
+    EXPECT_EQ(r.Lines(&CPDLInit::SendJobComments), Comment("APP:;"));
     Machine().processPath.clear();
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTAPP), "");
+    EXPECT_EQ(r.Lines(&CPDLInit::SendJobComments), "");
 }
 
 TEST(CommentLines, NoCarbonCopySetGivesNoComment) {
-    EXPECT_EQ(LineRig().Lines(&CPDLInit::SendPJL_COMMENTCARBONCOPY), "");
+    LineRig r;
+    r.job.bCarbonCopy = 1;
+    EXPECT_EQ(r.Lines(&CPDLInit::SendJobComments), "");
 }
 
 TEST(SystemInfo, HasItsPlaceInTheHeaderAndEveryLineItsEnd) {

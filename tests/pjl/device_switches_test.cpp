@@ -4,6 +4,15 @@
 namespace pcl5e::test {
 namespace {
 
+// A switch's lines in the header for a colour model that has every feature.
+auto SwitchLines(std::string_view head) {
+    return [head](LineRig& r) {
+        r.model.dwModelFlags0 = Mask(0);
+        r.model.dwModelFlags5 = r.model.dwModelFlags6 = r.model.dwModelFlags7 = ~0U;
+        return r.Lines(HeaderLines(head));
+    };
+}
+
 TEST(DeviceSwitches, TheFeedEdgeFollowsTheFinishingEdge) {
     const std::pair<u16, const char*> cases[] = {
         {0, "LONGEDGE"},
@@ -18,8 +27,8 @@ TEST(DeviceSwitches, TheFeedEdgeFollowsTheFinishingEdge) {
     LineRig r;
     for (const auto& [edge, word] : cases) {
         r.job.wFinishEdge = Mask(9) | edge;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETKFEEDEDGE), LineOf("KFEEDEDGE", word)) << edge;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETKMIXEDBIND), "") << edge;
+        EXPECT_EQ(r.Lines(SwitchLines("KFEEDEDGE")), LineOf("KFEEDEDGE", word)) << edge;
+        EXPECT_EQ(r.Lines(SwitchLines("KMIXEDBIND")), "") << edge;
     }
 }
 
@@ -32,18 +41,16 @@ TEST(DeviceSwitches, AMixedBindingNamesASideForEachPaperAndOrientation) {
         const u16 b = (a + 1) % 4, c = (a + 2) % 4, d = (a + 3) % 4;
         r.job.wFinishEdge = 4 | Mask(9) | a << 12 | b << 14;
         r.job.wFinishEdgePos = c | d << 2;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETKMIXEDBIND), LineOf("KMIXEDBINDSMALLPORTRAIT", portrait[a]) +
-                                                                 LineOf("KMIXEDBINDSMALLLANDSCAPE", landscape[b]) +
-                                                                 LineOf("KMIXEDBINDLARGEPORTRAIT", portrait[c]) +
-                                                                 LineOf("KMIXEDBINDLARGELANDSCAPE", landscape[d]));
+        EXPECT_EQ(r.Lines(SwitchLines("KMIXEDBIND")), LineOf("KMIXEDBINDSMALLPORTRAIT", portrait[a]) +
+                                                          LineOf("KMIXEDBINDSMALLLANDSCAPE", landscape[b]) +
+                                                          LineOf("KMIXEDBINDLARGEPORTRAIT", portrait[c]) +
+                                                          LineOf("KMIXEDBINDLARGELANDSCAPE", landscape[d]));
     }
 }
 
 TEST(DeviceSwitches, ANewerFinisherAtWorkTakesNoFeedEdge) {
     LineRig r;
-    const auto lines = [&] {
-        return r.Lines(&CPDLInit::SendPJL_SETKFEEDEDGE) + r.Lines(&CPDLInit::SendPJL_SETKMIXEDBIND);
-    };
+    const auto lines = [&] { return r.Lines(&CPDLInit::SendFeedEdgeLines); };
     r.host.newFinisher = true;
     r.job.dwMixedBind = Mask(2);
     r.job.wFinishEdge = 4;
@@ -64,25 +71,25 @@ TEST(DeviceSwitches, EachSwitchFollowsItsOwnSetting) {
     ExpectLines(&CPDLInit::SendPJL_SETMTANDEM, nullptr,
                 {{[](auto& r) { r.job.dwTandemFlags = 1; }, "MTANDEM=OFF \r\n"},
                  {[](auto& r) { r.driver.dwDeviceOptions = Mask(7); }, "MTANDEM=OFF \r\n"}});
-    ExpectLines(&CPDLInit::SendPJL_SETKPAGESPERSHEET, [](LineRig& r) { r.job.wPagesPerSheet = 4; },
+    ExpectLines(SwitchLines("KPAGESPERSHEET"), [](LineRig& r) { r.job.wPagesPerSheet = 4; },
                 {{[](auto& r) { r.job.wBooklet = Mask(0, 14); }, "KPAGESPERSHEET=1 \r\n"},
                  {[](auto& r) { r.job.wBooklet = Mask(0, 15); }, "KPAGESPERSHEET=4 \r\n"}});
-    ExpectLines(&CPDLInit::SendPJL_SETKSECURITYWATERMARK, [](LineRig& r) { r.host.watermark.emplace(); },
+    ExpectLines(SwitchLines("KSECURITYWATERMARK"), [](LineRig& r) { r.host.watermark.emplace(); },
                 {{nullptr, ""}, {[](auto& r) { r.host.watermark->nWatermarkOn = 1, r.job.wColorMode = 5; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKHALFSPEEDMODE, nullptr, {{[](auto& r) { r.job.bBarcodeWidthAdj = 1; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKBARCODEWIDTHADJMODE, nullptr, {{[](auto& r) { r.job.bHalfSpeed = 1; }, ""}});
+    ExpectLines(SwitchLines("KHALFSPEEDMODE"), nullptr, {{[](auto& r) { r.job.bBarcodeWidthAdj = 1; }, ""}});
+    ExpectLines(SwitchLines("KBARCODEWIDTHADJMODE"), nullptr, {{[](auto& r) { r.job.bHalfSpeed = 1; }, ""}});
     ExpectLines(&CPDLInit::SendPJL_SETKPRINTGRAYS, [](LineRig& r) { r.job.dwJobFlags = Mask(30); },
                 {{[](auto& r) { r.job.dwJobFlags = 0; }, ""},
                  {[](auto& r) { r.job.wColorMode = 2; }, ""},
                  {[](auto& r) { r.job.wColorPreset = 14; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKSCREENMODE, nullptr,
+    ExpectLines(SwitchLines("KSCREENMODE"), nullptr,
                 {{[](auto& r) { r.job.wScreenMode = 16; }, "KSCREENMODE=NORMAL \r\n"},
                  {[](auto& r) { r.job.wScreenMode = 1; }, "KSCREENMODE=GRADATION \r\n"},
                  {[](auto& r) { r.job.wScreenMode = 2; }, "KSCREENMODE=RESOLUTION \r\n"},
                  {[](auto& r) { r.job.wScreenMode = 4; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKMOIREPREVENTION, nullptr, {{[](auto& r) { r.job.wMoirePrevention = 2; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKSUPERRESOLUTION, nullptr, {{[](auto& r) { r.job.wSuperResolution = 2; }, ""}});
-    ExpectLines(&CPDLInit::SendPJL_SETKQUIETMODE, nullptr, {{nullptr, "KQUIETMODE=OFF\r\n"}});
+    ExpectLines(SwitchLines("KMOIREPREVENTION"), nullptr, {{[](auto& r) { r.job.wMoirePrevention = 2; }, ""}});
+    ExpectLines(SwitchLines("KSUPERRESOLUTION"), nullptr, {{[](auto& r) { r.job.wSuperResolution = 2; }, ""}});
+    ExpectLines(SwitchLines("KQUIETMODE"), nullptr, {{nullptr, "KQUIETMODE=OFF\r\n"}});
 }
 
 }  // namespace

@@ -9,10 +9,26 @@ namespace pcl5e::test {
 namespace {
 
 constexpr auto kOutBin = &CPDLInit::SendPJL_SETOUTBIN;
-constexpr auto kOlderStaple = &CPDLInit::SendPJL_SETSTAPLEOPTION;
-constexpr auto kNewerStaple = &CPDLInit::SendPJL_SETSTAPLEOPTION2;
-constexpr auto kOlderPunch = &CPDLInit::SendPJL_SETPUNCHOPTION;
-constexpr auto kNewerPunch = &CPDLInit::SendPJL_SETPUNCHOPTION2;
+
+std::string FinisherLines(LineRig& r, bool newer, std::initializer_list<std::string_view> heads) {
+    r.host.newFinisher = newer;
+    return Only(r.Lines(&CPDLInit::SendFinishingLines), heads);
+}
+template <bool newer>
+std::string StapleLines(LineRig& r) {
+    return FinisherLines(r, newer, {"STAPLEOPTION", "FINISH=STAPLE"});
+}
+template <bool newer>
+std::string PunchLines(LineRig& r) {
+    return FinisherLines(r, newer, {"KPUNCH", "FINISH=KPUNCH"});
+}
+std::string FoldLine(LineRig& r) {
+    return FinisherLines(r, false, {"FINISH=K"});
+}
+constexpr auto kOlderStaple = StapleLines<false>;
+constexpr auto kNewerStaple = StapleLines<true>;
+constexpr auto kOlderPunch = PunchLines<false>;
+constexpr auto kNewerPunch = PunchLines<true>;
 
 constexpr const char* kOne = "ONE";
 constexpr const char* kOpp = "ONEOPPOSED";
@@ -169,7 +185,7 @@ TEST(Folding, StitchedJobsAreFoldedWhereTheFinisherCan) {
         r.model.wFoldVariant = 5;
     };
     const std::string fold = "FINISH=KFOLD \r\n";
-    ExpectLines(&CPDLInit::SendPJL_SETKFOLD, stitched,
+    ExpectLines(FoldLine, stitched,
                 {
                     {nullptr, fold},
                     {[](auto& r) { r.host.outputOption.reset(); }, fold},

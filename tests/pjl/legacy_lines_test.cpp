@@ -9,6 +9,22 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// What one word of the option table adds to the header.
+template <size_t word>
+std::string OptionLines(LineRig& r) {
+    r.host.legacyOptions.emplace().words[word] = -1;
+    const std::string header = r.Lines(&CPDLInit::SendPJLJobHeaderLegacy);
+    const size_t start = header.find('\n', header.find("ECONOMODE")) + 1;
+    return header.substr(start, header.find("@PJL ENTER") - start);
+}
+constexpr auto kSort = OptionLines<15>;
+constexpr auto kBooklet = OptionLines<16>;
+constexpr auto kStapler = OptionLines<17>;
+constexpr auto kHolePunch = OptionLines<18>;
+constexpr auto kCover = OptionLines<19>;
+constexpr auto kInsertTray = OptionLines<20>;
+constexpr auto kInput = OptionLines<21>;
+
 TEST(LegacyLines, StaplesGoWherePaperAndOrientationAllow) {
     // Portrait and landscape for each of the positions 0 to 4.
     // MSTAPLER: Front, Rear, Center, Saddle stitch or off. FINISH: Staple or none.
@@ -30,7 +46,7 @@ TEST(LegacyLines, StaplesGoWherePaperAndOrientationAllow) {
                 r.job.wStaple = kStapling | cell / 2;
                 r.SetLandscapePage(cell % 2 != 0);
                 SCOPED_TRACE(testing::Message() << "paper " << paper << ", cell " << cell);
-                EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMSTAPLER), LineOf("MSTAPLER", words.at(row.stapler[cell])));
+                EXPECT_EQ(r.Lines(kStapler), LineOf("MSTAPLER", words.at(row.stapler[cell])));
                 EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETFINISHLegacy),
                           LineOf("FINISH", row.finish[cell] == 'S' ? "STAPLE" : "NONE"));
             }
@@ -57,13 +73,13 @@ TEST(LegacyLines, SeparatorsAndTheSubTrayPreventSorting) {
         r.devMode.dmCollate = 1;
         r.devMode.dmFields = c.fields;
         r.ChooseOutput(c.output);
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMSORT), LineOf("MSORT", c.word)) << &c - cases;
+        EXPECT_EQ(r.Lines(kSort), LineOf("MSORT", c.word)) << &c - cases;
     }
 }
 
 TEST(LegacyLines, ABookletNamesItsOpeningAndItsSheet) {
     const std::string on = "MBOOKLET=ON \r\nMBOOKLETDIRECTION=";
-    ExpectLines(&CPDLInit::SendPJL_SETMBOOKLET, [](LineRig& r) { r.job.wBooklet = 1; },
+    ExpectLines(kBooklet, [](LineRig& r) { r.job.wBooklet = 1; },
                 {
                     {[](auto& r) { r.devMode.dmPaperSize = 13; }, on + "LEFTOPEN \r\nMBOOKLETSIZE=B4 \r\n"},
                     {[](auto& r) { r.devMode.dmPaperSize = 5; }, on + "LEFTOPEN \r\nMBOOKLETSIZE=LEDGER \r\n"},
@@ -77,7 +93,7 @@ TEST(LegacyLines, AnUnknownPunchModeMakesTwoHoles) {
     for (const auto& [mode, word] : cases) {
         LineRig r;
         r.job.wPunch = Mask(15) | mode;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMHOLEPUNCH), LineOf("MHOLEPUNCH", word));
+        EXPECT_EQ(r.Lines(kHolePunch), LineOf("MHOLEPUNCH", word));
     }
 }
 
@@ -121,10 +137,10 @@ TEST(LegacyLines, TheCoverNumberFollowsKindAndBooklet) {
         r.job.dwCover = c.cover;
         r.job.wBooklet = c.booklet;
         r.job.dwCoverVariant = c.variant;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMCOVER), LineOf("MCOVER", c.number) + "MCOVERTRAY=0\r\n") << &c - cases;
+        EXPECT_EQ(r.Lines(kCover), LineOf("MCOVER", c.number) + "MCOVERTRAY=0\r\n") << &c - cases;
     }
     r.job.dwCover = Mask(1, 2, 3);
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMCOVER), "MCOVER=0 \r\n");
+    EXPECT_EQ(r.Lines(kCover), "MCOVER=0 \r\n");
 }
 
 TEST(LegacyLines, InsertsAndSeparatorsNameTheirTray) {
@@ -140,18 +156,17 @@ TEST(LegacyLines, InsertsAndSeparatorsNameTheirTray) {
     };
     LineRig r;
     r.job.dwInsert = r.job.dwLegacyInput = 1;
-    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMINSERTTRAY) + r.Lines(&CPDLInit::SendPJL_SETMINPUT), "");
+    EXPECT_EQ(r.Lines(kInsertTray) + r.Lines(kInput), "");
 
     r.SetModel(0, 99);
     r.host.inputBins.resize(1);
     for (const auto& c : cases) {
         r.host.inputBins[0].wBinId = c.bin;
         r.model.dwModelInfo = c.modelInfo;
-        EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SETMINSERTTRAY),
+        EXPECT_THAT(r.Lines(kInsertTray),
                     StartsWith(LineOf("MINSERTTRAY", c.insert) + "MINSERTTYPE=INTER \r\nMSHEET1=0\r\n"))
             << &c - cases;
-        EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMINPUT),
-                  LineOf("MINPUT", c.input) + "MINSERTCOPY=OFF \r\nMSEPARATIONTRAY=0 \r\n");
+        EXPECT_EQ(r.Lines(kInput), LineOf("MINPUT", c.input) + "MINSERTCOPY=OFF \r\nMSEPARATIONTRAY=0 \r\n");
     }
 }
 

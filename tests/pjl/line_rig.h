@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -41,6 +43,12 @@ struct LineRig {
         return lines;
     }
 
+    // The same for a test's own way to the lines that it is about.
+    template <std::invocable<LineRig&> Excerpt>
+    std::string Lines(Excerpt excerpt) {
+        return excerpt(*this);
+    }
+
     void ChooseOutput(u16 type) { host.outputOption.emplace().wOutputType = type; }
     void SetLandscapePage(bool landscape) { device.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
     void SetModel(u32 modelClass, u16 series) {
@@ -61,6 +69,22 @@ struct LineRig {
 // The line of an unquoted value, or nothing for an empty one.
 inline std::string LineOf(const std::string& name, const std::string& value, const char* end = " \r\n") {
     return value.empty() ? "" : name + "=" + value + end;
+}
+
+// Those of the lines that start with one of the heads.
+inline std::string Only(std::string_view lines, std::initializer_list<std::string_view> heads) {
+    std::string kept;
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, std::min(lines.find('\n'), lines.size() - 1) + 1);
+        lines.remove_prefix(line.size());
+        if (std::any_of(heads.begin(), heads.end(), [&](auto head) { return line.starts_with(head); })) kept += line;
+    }
+    return kept;
+}
+
+// The lines of the current family's header that start with `head`.
+inline auto HeaderLines(std::string_view head) {
+    return [head](LineRig& r) { return Only(r.Lines(&CPDLInit::SendPJLJobHeader), {head}); };
 }
 
 struct LineCase {
