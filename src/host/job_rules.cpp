@@ -20,9 +20,7 @@ bool HasLayoutOfTwoSizes(CApiHostDevice& device) {
 
 OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
     CApiHostSettings* settings = device.GetSettings();
-    if (!settings) return OrientationKind::Portrait;
-    // The host's answer is 16 bits wide; the rest of the register is not defined.
-    return static_cast<OrientationKind>(static_cast<u16>(settings->GetOrientationKind(orientationCode)));
+    return settings ? settings->GetOrientationKind(orientationCode) : OrientationKind::Portrait;
 }
 
 }  // namespace

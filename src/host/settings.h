@@ -21,7 +21,8 @@ struct ThinLineRecord;
 
 enum class JobRecordKind : u32 { Job = 1, Watermark = 60003 };
 enum class ModelList : u32 { Base = 1, Papers = 3, Media = 4, InputBins = 5, OutputTrays = 6, FontFiles = 11 };
-enum class OrientationKind : u32 { Portrait = 1, Landscape = 2 };
+// The host answers it in 16 bits; the rest of the register is not defined.
+enum class OrientationKind : i16 { Portrait = 1, Landscape = 2 };
 
 // The printer language for which the model data may hold a code of its own.
 enum class CodeKind : u32 { Pcl = 2, Verbaline = 4 };
