@@ -3,7 +3,6 @@
 
 #include "pcl/base_printer.h"
 #include "platform/code_pages.h"
-#include "support/text.h"
 
 namespace pcl5e {
 namespace {
@@ -62,7 +61,11 @@ u32 CBasePrinter::GetFontCodePage(const FontInfo* font) {
 }
 
 std::string CBasePrinter::WideToMultiByte(u32 codePage, std::u16string_view text) {
-    return codePage == kSymbolCodePage ? NarrowToLowBytes(text) : platform::ToMultiByte(text, codePage);
+    if (codePage != kSymbolCodePage) return platform::ToMultiByte(text, codePage);
+    // These are character codes, so a low byte of zero ends nothing.
+    std::string bytes(text.size(), 0);
+    std::ranges::transform(text, bytes.begin(), [](char16_t code) { return static_cast<char>(code); });
+    return bytes;
 }
 
 }  // namespace pcl5e

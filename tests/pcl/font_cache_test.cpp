@@ -234,8 +234,9 @@ TEST_F(FontCache, ADeviceFontPrintsInTheCodePageOfItsCharacterSet) {
         u16 character;
         Bytes bytes;
     } cases[] = {
-        {CharSet::Ansi, u'€', {0x80}}, {CharSet::Symbol, 0xF041, {0x41}},   {CharSet::Russian, u'Ж', {0x86}},
-        {CharSet::Greek, u'Ω', {'?'}}, {CharSet::EastEurope, u'ř', {0xF8}}, {CharSet::ShiftJis, u'あ', {0x82, 0xA0}},
+        {CharSet::Ansi, u'€', {0x80}},  {CharSet::Symbol, 0xF041, {0x41}},   {CharSet::Russian, u'Ж', {0x86}},
+        {CharSet::Greek, u'Ω', {'?'}},  {CharSet::EastEurope, u'ř', {0xF8}}, {CharSet::ShiftJis, u'あ', {0x82, 0xA0}},
+        {CharSet::Symbol, 0xF000, {0}},
     };
     for (const auto& c : cases) {
         FontInfo font{};
