@@ -17,7 +17,10 @@ bool UpdateToSetValue(i32& slot, i32 value) {
 
 void CPcl5ePrinter::GLInitialize() {
     GLCommand("IN");
+    const i32 unit = m_Page.nUnit;
     InvalidatePageState();
+    // Only a printer reset brings the default unit back, so a later page that wants it has to ask.
+    if (unit != m_Page.nUnit) m_Page.nUnit = kUnset;
 }
 
 void CPcl5ePrinter::GLInputRelativeP1P2(i32 p1x, i32 p1y, i32 p2x, i32 p2y) {

@@ -149,6 +149,15 @@ TEST(PageSetup, ScalesHpGl2ByTheResolutionAskedForAndPclByOneThePrinterHas) {
     }
 }
 
+TEST(PageSetup, AsksForTheDefaultUnitAfterAPageInAnother) {
+    RunningJob job;
+    job.settings.SelectPaper(Paper::A5);
+    job.settings.devMode.dmPrintQuality = 300;
+    EXPECT_THAT(PrintPage(job), StartsWith("<ESC>*t300R<ESC>&u300D"));
+    job.settings.SelectPaper(Paper::A4);
+    EXPECT_THAT(PrintPage(job), StartsWith("<ESC>*t300R<ESC>*r0F"));
+}
+
 TEST(PageSetup, GivesTheHostItsSavedStateBack) {
     TestJob job;
     job.settings.job.bForcePortrait = 1;
