@@ -84,7 +84,9 @@ void CPdlPcl5e::EndSheet(bool counted) {
 void CPdlPcl5e::EndJob() {
     const CFuncTrace trace("CPdlPcl5e::EmitEndDoc()");
     CApiHostDevice& device = *m_pHost;
-    if (m_bPageContinues) EndSheet(m_bPageAccounting);
+    if (std::exchange(m_bPageContinues, false)) EndSheet(m_bPageAccounting);
+    // A page that the host broke off may have left a command open, which would otherwise end up in the next job.
+    m_pPrinter->PrepareForBulkData();
     SendAccountingComments(device);
     if (m_bPageAccounting) SendPageTotals(device, m_nMonoPages);
     // With no page there was no header, and so there is no trailer.

@@ -82,6 +82,16 @@ TEST(Job, WithoutAPageHasNeitherHeaderNorTrailer) {
     EXPECT_EQ(job.TakeReadable(), "");
 }
 
+TEST(Job, BrokenOffInsideAPageLeavesNothingForTheNextOne) {
+    TestJob job;
+    job.StartDoc();
+    job.StartPage();
+    job.EndDoc();
+    EXPECT_THAT(job.TakeReadable(), HasSubstr(kFrame + kUel));
+    job.StartDoc();
+    EXPECT_EQ(After(PrintPage(job), kReset), kFirstSetup + kEject);
+}
+
 TEST(Job, GoesOnWithoutTheRecordsThatTheHostLacks) {
     for (unsigned lacking = 1; lacking < 32; ++lacking) {
         TestJob job;
@@ -206,6 +216,10 @@ TEST(Sheet, StaysOpenForTheNextPageOrTheEndOfTheDocument) {
     EXPECT_EQ(PrintPage(job), "");
     job.EndDoc();
     EXPECT_THAT(job.TakeReadable(), StartsWith(kEject + kUel));
+
+    job.StartDoc();
+    job.EndDoc();
+    EXPECT_EQ(job.TakeReadable(), "");
 }
 
 TEST(Sheet, IsNotEndedByACallWithoutTheHostsArgument) {
