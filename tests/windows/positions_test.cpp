@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/api_pdl.h"
+#include "host/dialog_site.h"
 #include "host/engine.h"
 #include "host/font.h"
 #include "host/installer.h"
@@ -347,6 +348,15 @@ TEST(HostPositions, OfTheInstaller) {
     ROW(14, kTruth, installer, CanInstall());
     ROW(18, kNothing, installer, NarrowToWide(kA, kB), kA, kB, kNull);
     ROW(21, kQuad, installer, FormatModuleFileName(kA), kA);
+}
+
+TEST(HostPositions, OfTheDialogSite) {
+    CApiHostDlgSite site(kTable.data());
+    ROW(8, kQuad, site, GetSettings());
+    ROW(9, kQuad, site, GetPlatformInfo());
+
+    CApiHostPlatformInfo platform(kTable.data());
+    ROW(1, kLong, platform, GetPlatformKind());
 }
 
 // Our compiler keeps a pointer to a virtual member as one more than its byte offset in the table.
