@@ -86,6 +86,41 @@ TEST_F(Images, LandDotForDotOverOldInkHoweverTheyAreClipped) {
     }
 }
 
+// The raster's width hides them, but they decide how a row compresses.
+TEST_F(Images, TheBitsBeyondARowsLastDotAreAlwaysTheSame) {
+    const struct {
+        const char* name;
+        i32 sourceX, x;
+        std::vector<Rect> rects;
+        std::vector<std::string> rows;  // as PackBits, but for the single line
+    } ways[] = {
+        {"the bitmap's own", 0, 0, {}, {"\x01\xED\xCB"}},
+        {"ink after a shifted source", 3, 0, {}, {"\x01\x6E\x5F"}},
+        {"the image's own where the clip ends it", 3, 0, {{0, 0, 4, 1}}, {{'\x00', '\x6E'}}},
+        {"white after a shift to the clip", 0, 0, {{3, 0, 12, 1}}, {"\x01\x6E\x58"}},
+        {"ink after a shifted line", 0, -3, {{0, 0, 9, 1}, {50, 0, 60, 1}}, {"\x6E\x5F"}},
+        {"a mask's spare byte",
+         0,
+         0,
+         {{3, 0, 6, 1}, {9, 0, 99, 1}},
+         {"\x02\xEF\xCF\xFF", {'\x02', '\x0C', '\x40', '\x00'}}},
+    };
+    Surface source({32, 1});
+    std::copy_n("\x12\x34\x56\x78", 4, source.Row(0));
+    for (const auto& way : ways) {
+        Clip clip;
+        clip.rects = way.rects;
+        BitBltParams block = Copy(source, {way.x, 0}, &clip);
+        block.nSrcX = way.sourceX;
+        block.nWidth = 12;
+        Send(block);
+        std::vector<std::string> rows;
+        const Stream stream = TakeStream();
+        for (const StreamItem& item : stream.All("*bW")) rows.push_back(item.text);
+        EXPECT_EQ(rows, way.rows) << way.name;
+    }
+}
+
 TEST_F(Images, TwoMasksTogetherApplyTheOperationOfTheBlit) {
     constexpr Rop3 kSourceXor{0x66};
     PutOldInk(*this);

@@ -1,4 +1,6 @@
 // Which encoding each raster row gets, and how rows are gathered into adaptive blocks.
+#include <numeric>
+
 #include "standin/text_run.h"
 #include "tests/drawing/raster_page.h"
 
@@ -94,6 +96,17 @@ TEST_F(RasterCompression, AnImageOfSeveralBlocksLandsDotForDot) {
     // 32 rows of 3 + 1000 bytes and 31 duplicates leave no room for 1000 + 6 more.
     EXPECT_THAT(printout.stream.Values("*bW"), ElementsAre(32 * 1003 + 31 * 3, Le(32767), Le(32767)));
     EXPECT_THAT(printout.stream.Values("*bM"), ElementsAre(5));
+}
+
+TEST_F(RasterCompression, ABlockKeepsRoomForARowOfTheWholeBitmap) {
+    UseAdaptiveCompression(true);
+    Surface source({32740 * 8, 4});
+    for (u8 y = 0; y < 4; ++y) std::iota(source.Row(y), source.Row(y) + 8, static_cast<u8>(y * 8));
+    BitBltParams block = Copy(source, {0, 0});
+    block.nWidth = 64;
+    Send(block);
+    // Two rows of 3 + 8 bytes leave one byte too few for 32740 + 6 more.
+    EXPECT_THAT(TakeStream().Values("*bW"), ElementsAre(22, 22));
 }
 
 TEST_F(RasterCompression, RowsTooLongForABlockOrACountStillPrint) {
