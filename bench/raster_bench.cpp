@@ -40,6 +40,16 @@ void DrawPhotograph(standin::Surface& page, standin::Engine& engine) {
     engine.ConvertRectToDib(&picture, {{}, picture.GetSize(), {}, kA4}, &all, page.Bits(), page.Stride(), {});
 }
 
+// The page within a wider bitmap, `columns` (below 8) from its left edge.
+void DrawIndented(standin::Surface& bitmap, standin::Surface& page, i32 columns) {
+    for (i32 y = 0; y < kA4.cy; ++y) {
+        for (u32 at = 0, pair = 0; at <= kRowBytes; ++at) {
+            pair = pair << 8 | (at < kRowBytes ? page.Row(y)[at] : 0u);
+            if (at < static_cast<u32>(bitmap.Stride())) bitmap.Row(y)[at] = LowByte(pair >> columns);
+        }
+    }
+}
+
 // The host's share of a page, noted while the module sends it, to be done again without the module.
 class HostShare : public SpoolingDevice {
 public:
@@ -91,7 +101,7 @@ private:
     std::vector<u8> m_scratch = std::vector<u8>(65536);
 };
 
-void RasterPage(benchmark::State& state, Content content, Encoder encoder) {
+void RasterPage(benchmark::State& state, Content content, Encoder encoder, i32 sourceX = 0) {
     HostShare host;
     host.settings.model.dwModelFlags4 = encoder == Encoder::Adaptive ? 1 : 0;
     CPdlPcl5e module;
@@ -103,8 +113,14 @@ void RasterPage(benchmark::State& state, Content content, Encoder encoder) {
     } else {
         DrawPhotograph(page, host.engine);
     }
-    BitBltParams block{
-        .pTarget = &host.pageSurface, .pSource = &page, .nWidth = kA4.cx, .nHeight = kA4.cy, .dwRop = kRop4SourceCopy};
+    standin::Surface source({sourceX + kA4.cx, kA4.cy});
+    DrawIndented(source, page, sourceX);
+    BitBltParams block{.pTarget = &host.pageSurface,
+                       .pSource = &source,
+                       .nWidth = kA4.cx,
+                       .nHeight = kA4.cy,
+                       .nSrcX = sourceX,
+                       .dwRop = kRop4SourceCopy};
     const auto send = [&] { job.pdl.EmitBitBlt(0, &block); };
 
     host.Record(page, send);
@@ -114,6 +130,7 @@ void RasterPage(benchmark::State& state, Content content, Encoder encoder) {
 
 BENCHMARK_CAPTURE(RasterPage, TextDelta, Content::Text, Encoder::Delta);
 BENCHMARK_CAPTURE(RasterPage, TextAdaptive, Content::Text, Encoder::Adaptive);
+BENCHMARK_CAPTURE(RasterPage, TextFromInsideAByte, Content::Text, Encoder::Adaptive, 5);
 BENCHMARK_CAPTURE(RasterPage, PhotographDelta, Content::Photograph, Encoder::Delta);
 BENCHMARK_CAPTURE(RasterPage, PhotographAdaptive, Content::Photograph, Encoder::Adaptive);
 

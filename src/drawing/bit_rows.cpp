@@ -8,6 +8,11 @@
 namespace pcl5e {
 namespace {
 
+// Two words that the processor works on as one.
+using WordPair [[gnu::vector_size(2 * sizeof(u64))]] = u64;
+
+constexpr u64 kEveryByte = 0x0101010101010101;
+
 u64 WordAt(const u8* bytes) {
     u64 word;
     std::memcpy(&word, bytes, sizeof word);
@@ -23,20 +28,29 @@ constexpr u8 MaskFrom(i64 column) {
 
 void InvertRow(const u8* source, std::span<u8> target) {
     size_t at = 0;
-    // Two words at a time, which the compiler makes one vector operation.
-    for (u64 words[2]; at + sizeof words <= target.size(); at += sizeof words) {
-        words[0] = ~WordAt(source + at);
-        words[1] = ~WordAt(source + at + sizeof(u64));
-        std::memcpy(&target[at], words, sizeof words);
+    for (WordPair words; at + sizeof words <= target.size(); at += sizeof words) {
+        std::memcpy(&words, source + at, sizeof words);
+        words = ~words;
+        std::memcpy(&target[at], &words, sizeof words);
     }
     for (; at < target.size(); ++at) target[at] = static_cast<u8>(~source[at]);
 }
 
 void ShiftRowBits(const u8* source, i64 first, i64 dots, std::span<u8> target) {
     const std::span<const u8> bytes(source + first / 8, source + BytesForDots(first + dots));
-    const i64 shift = first % 8;
+    const auto shift = static_cast<int>(first % 8);
     const size_t count = std::min(bytes.size(), target.size());
-    for (size_t at = 0; at < count; ++at) {
+
+    // Each byte of a word keeps its own bits and takes the rest from the word that starts one byte later.
+    const u64 own = kEveryByte * static_cast<u8>(0xFF << shift);
+    size_t at = 0;
+    for (WordPair words, later; at + sizeof words < count; at += sizeof words) {
+        std::memcpy(&words, &bytes[at], sizeof words);
+        std::memcpy(&later, &bytes[at + 1], sizeof later);
+        words = (words << shift & own) | (later >> (8 - shift) & ~own);
+        std::memcpy(&target[at], &words, sizeof words);
+    }
+    for (; at < count; ++at) {
         const u8 next = at + 1 < bytes.size() ? bytes[at + 1] : 0;
         target[at] = static_cast<u8>(bytes[at] << shift | next >> (8 - shift));
     }

@@ -1,8 +1,15 @@
 // Keeps every read and every conversion within the host's bitmaps.
 #include "drawing/bitmaps.h"
 
+#include "drawing/bit_rows.h"
+
 namespace pcl5e {
 namespace {
+
+void Prefetch(const u8* bytes, size_t size) {
+    constexpr size_t kCacheLine = 64;
+    for (size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
+}
 
 // One direction of a blit. Either length may be negative, and then runs backward from its start.
 bool CutAxis(i32& source, i32& sourceLength, i32& dest, i32& destLength, i32 limit) {
@@ -21,6 +28,15 @@ bool CutAxis(i32& source, i32& sourceLength, i32& dest, i32& destLength, i32 lim
 }
 
 }  // namespace
+
+const u8* Image::Row(i64 y) const {
+    const u8* row = pBottomRow + static_cast<size_t>(area.Height() - 1 - y) * stride;
+    // Rows are read against their order in memory, which the processor does not foresee.
+    if (y + 1 < area.Height()) Prefetch(row - stride + firstColumn / 8, BytesForDots(area.Width()));
+    if (firstColumn == 0) return row;
+    ShiftRowBits(row, firstColumn, area.Width(), shiftedRow);
+    return shiftedRow.data();
+}
 
 Size ReadableSize(CApiHostSurface& surface) {
     const BITMAPINFOHEADER* header = surface.GetBitmapInfo();

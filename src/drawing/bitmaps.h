@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "drawing/area.h"
 #include "host/engine.h"
@@ -13,9 +14,12 @@ struct Image {
     Area area;
     const u8* pBottomRow = nullptr;
     size_t stride = 0;
+    // An image that starts further right in its rows needs room for one of them, shifted.
+    i64 firstColumn = 0;
+    std::span<u8> shiftedRow{};
 
-    // `y` is counted from the top.
-    const u8* Row(i64 y) const { return pBottomRow + static_cast<size_t>(area.Height() - 1 - y) * stride; }
+    // `y` is counted from the top. The row holds until the next is asked for.
+    const u8* Row(i64 y) const;
 };
 
 // The columns and rows that a surface holds when it is read at one bit per dot; none when it has no bits.

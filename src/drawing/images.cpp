@@ -11,20 +11,10 @@
 namespace pcl5e {
 namespace {
 
-// Copies the image's columns from `first` on to the front of new rows, which the image then refers to.
-void CopyImageRows(Image& image, i64 first, std::vector<u8>& copy) {
-    copy.resize(image.stride * static_cast<size_t>(image.area.Height()));
-    for (size_t at = 0; at < copy.size(); at += image.stride) {
-        ShiftRowBits(image.pBottomRow + at, first, image.area.Width(), {&copy[at], image.stride});
-    }
-    image.pBottomRow = copy.data();
-}
-
-// Leaves the part that lies on the page. Rows lie bottom-up, so those above the page drop off without a copy.
-void CropImageRows(Image& image, std::vector<u8>& copy) {
-    const i64 hiddenColumns = -image.area.left;
+// Leaves the part that lies on the page. Rows lie bottom-up, so those above the page just drop off.
+void CropImageRows(Image& image) {
+    image.firstColumn = std::max<i64>(-image.area.left, 0);
     image.area = image.area.CutTo({0, 0, INT64_MAX, INT64_MAX});
-    if (hiddenColumns > 0 && !image.area.IsEmpty()) CopyImageRows(image, hiddenColumns, copy);
 }
 
 bool NeedsCrop(const JobSettings* job, Point dest) {
@@ -51,13 +41,11 @@ void CPdlPcl5e::SendImage(CApiHostSurface& source, Point from, Point dest, Size 
     if (!rects || !blit) return;
 
     Image image = ImageOf(source, blit->source.y, Area::Of(blit->dest, blit->destSize));
-    std::vector<u8> copy;
-    if (blit->source.x != 0) {
-        CopyImageRows(image, blit->source.x, copy);
-    } else if (NeedsCrop(JobOf(*m_pHost), blit->dest)) {
-        CropImageRows(image, copy);
-        if (image.area.IsEmpty()) return;
-    }
+    image.firstColumn = blit->source.x;
+    if (image.firstColumn == 0 && NeedsCrop(JobOf(*m_pHost), blit->dest)) CropImageRows(image);
+    if (image.area.IsEmpty()) return;
+    std::vector<u8> shiftedRow(image.firstColumn == 0 ? 0 : BytesForDots(image.area.Width()));
+    image.shiftedRow = shiftedRow;
 
     if (rects->size() > 1 && image.area.left >= 0) return SendImageMaskClip(image, *rects, rop4);
     SetRop3(rop4);
@@ -86,11 +74,11 @@ void CPdlPcl5e::SendImageRectClip(const Image& image, const Rect& rect) {
     if (part.IsEmpty()) return;
     const i64 column = part.left - image.area.left;
     const i64 firstRow = part.top - image.area.top;
-    if (column == 0) return SendImageRows({part, image.Row(firstRow + part.Height() - 1), image.stride});
 
     std::vector<u8> inverted(BytesForDots(column % 8 + part.Width()));
     RasterGraphic raster(*m_pPrinter, *m_pEngine, *m_pHost, part, BytesForDots(part.Width()), image.stride);
     raster.Send([&](i64 y, std::span<u8> row) {
+        if (column == 0) return InvertRow(image.Row(firstRow + y), row);
         InvertRow(image.Row(firstRow + y) + column / 8, inverted);
         ShiftRowBits(inverted.data(), column % 8, part.Width(), row);
     });
@@ -108,6 +96,7 @@ void CPdlPcl5e::SendImageMaskClip(const Image& image, ClipRectList rects, u32 ro
     std::vector<u8> andMask(orMask.size(), 0xFF);
     for (const Rect& rect : rects) {
         const Area part = band.CutTo(Area::Of(rect));
+        if (part.IsEmpty()) continue;
         for (i64 y = part.top; y < part.bottom; ++y) {
             const size_t at = static_cast<size_t>(y - band.top) * rowBytes;
             MergeClipMaskRow(part.left - band.left, part.right - band.left, image.Row(y - image.area.top), &orMask[at],
