@@ -8,16 +8,12 @@ namespace pcl5e {
 
 // A function of pattern (0xF0), source (0xCC) and destination (0xAA). Every byte is one; these have a meaning here.
 enum class Rop3 : u8 {
-    Blackness = 0x00,
-    SourceAnd = 0x88,
     Destination = 0xAA,
     PatternWhereSourceIsBlack = 0xB8,
     SourceCopy = 0xCC,
     PatternWhereSourceIsWhite = 0xE2,
-    SourceOr = 0xEE,
     PatternCopy = 0xF0,
     SourceOrPattern = 0xFC,  // the printer's own default
-    Whiteness = 0xFF,
 };
 
 // The host's full operation word carries the ROP3 in its third byte.
@@ -37,7 +33,7 @@ constexpr bool UsesPattern(Rop3 rop) {
 }
 
 // A mix: a function of pen and destination, numbered 1 to 16.
-enum class Rop2 : u8 { Black = 1, Invert = 6, XorPen = 7, MaskPen = 9, Destination = 11, CopyPen = 13, White = 16 };
+enum class Rop2 : u8 { Invert = 6, MaskPen = 9, Destination = 11, CopyPen = 13 };
 
 // The host's mix word carries the ROP2 in its low byte.
 constexpr Rop2 Rop2Of(u32 mix) {

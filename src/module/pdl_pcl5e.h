@@ -108,7 +108,6 @@ private:
     bool m_bPageAccounting = false;
     u32 m_nMonoPages = 0;  // sheets counted, over all jobs
 
-    // ---- raster: members and fields ----
     // drawing/blits.cpp
     bool NeedsNoConversion(CApiHostSurface& source) const;
     u32 SendBitBltSource(BitBltParams& block);
@@ -147,7 +146,6 @@ private:
     void PaintShape(const std::optional<Image>& shape, CApiHostClip* clip, u32 rop4, InkBit ink);
     void SendImageScanLine(const Image& shape, CApiHostClip* clip, u32 rop4, InkBit ink);
     void FillRowSpans(const Area& line, const u8* row, InkBit ink);
-    // ---- end of raster ----
 
     // drawing/brushes.cpp and drawing/bitmap_pattern.cpp. A brush that cannot be realised leaves the current fill.
     void SelectBrush(CApiHostBrush* brush, bool useDeviceHatch = false);
