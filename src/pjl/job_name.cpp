@@ -212,6 +212,9 @@ std::string CPDLInit::ModifyJobNamePlain(CApiHostDevice& device) {
         const std::u16string document = ShortenDocumentName(DocumentName(device));
         name = ToUtf8(document);
         m_bJobNameUtf8 |= name.size() > document.size();
+    } else if (options.isStamped) {
+        // It ends up in UTF-8, where a doubled second byte of an ANSI character would stay as a stray backslash.
+        name = ToUtf8(DecodeName(name));
     }
     name = DoubleBackslashes(name, kMaxDoubledName);
     if (!ValidatePJLString(name)) {
@@ -275,7 +278,9 @@ std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device) {
     if (!job) return std::nullopt;
     if (m_nCodePage != 0 || job->HasCustomJobName()) return name;
     if (!m_bJobNameUtf8) return ConvertJobNameToUtf8(device, name);
-    // An override or a stamp text may have brought in bytes that are not UTF-8.
+    // The flag tells of the document's name, not of an override that took its place.
+    if (job->szJobNameOverride[0] != 0) return ToUtf8(DecodeName(name));
+    // A stamp text may have brought in bytes that are not UTF-8.
     return ToUtf8(MultiByteToWide(name, platform::kUtf8CodePage));
 }
 

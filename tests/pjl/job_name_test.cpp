@@ -116,6 +116,8 @@ TEST_F(JobName, ACustomNameKeepsFifteenCharactersWhateverItsEncoding) {
     EXPECT_EQ(Name(u"unused"), Times(15, "語") + kStamp);
     UseCustomName(kTesutoAnsi);
     EXPECT_EQ(Name(u"unused"), "テスト" + kStamp);
+    UseCustomName(std::string(kHyouAnsi) + '\\');
+    EXPECT_EQ(Name(u"unused"), "表\\\\" + kStamp) << "a second byte is no backslash to double";
 }
 
 TEST_F(JobName, WithoutTheStampACustomNameKeeps80BytesAndTheSecondName256) {
@@ -221,6 +223,8 @@ TEST_F(JobName, ItsLineIsConvertedToUtf8OnceAndOnlyForAModelThatTakesIt) {
     EXPECT_EQ(line(), "@PJL SET JOBNAME=\"Caf\xE9\"\r\n");
     model.dwModelFlags4 = kUtf8Names;
     EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café"));
+    host.documentName = u"Résumé";
+    EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café")) << "whatever the document is called";
 
     StoreText(job.szJobNameOverride, "");
     host.documentName = u"Café 報告";
