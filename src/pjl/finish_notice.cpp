@@ -3,6 +3,7 @@
 #include "module/pdl_init.h"
 #include "pjl/hand_over.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {
@@ -30,7 +31,7 @@ void CPDLInit::SendPJL_SETKJOBFINISHNOTICE(CApiHostDevice& device) {
     } else if (driver->bNoticeAddrFromSettings != 0) {
         DeleteOneShotValue(device, kHandedAddress);
     }
-    PjlWriter(device).Quoted("KJOBFINISHNOTICE", address.substr(0, isLong ? kMaxLongAddress : kMaxAddress));
+    PjlWriter(device).Quoted("KJOBFINISHNOTICE", CutName(address, isLong ? kMaxLongAddress : kMaxAddress));
 }
 
 void CPDLInit::SendPJL_SETKJOBSUSPENDMODE(CApiHostDevice& device) {

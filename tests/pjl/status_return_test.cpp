@@ -121,6 +121,9 @@ TEST_F(FinishNotice, SomeSeriesTakeALongerAddressFromAnotherField) {
     EXPECT_EQ(Line(), To(std::string(259, 'a')));
     SetModel(3, 53);
     EXPECT_EQ(Line(), To(std::string(131, 'a')));
+    Machine().ansiCodePage = 932;
+    HandOver(u"QdJobEmailClient", std::string(1000, '\x81'));
+    EXPECT_EQ(Line(), To(std::string(130, '\x81'))) << "half a character would swallow the quote";
 }
 
 TEST_F(FinishNotice, SuspendModeGoesOnlyWithTheNotice) {
