@@ -121,7 +121,7 @@ std::string CPDLInit::TakeAccessCode(CApiHostDevice& device, const JobSettings& 
 
     std::string code;
     if (auto oneShot = takesOneShot ? GetJobAccountID(device, oneShotName) : std::vector<u8>(); !oneShot.empty()) {
-        oneShot.resize(std::min(oneShot.size(), length));
+        oneShot.resize(length);
         code = model.TakesLongAccessCodes() ? TextOfValue(oneShot) : ValuesToDigits(oneShot);
         DeleteOneShotValue(device, oneShotName);
     } else if (const auto stored = GetJobAccountID(device, isPrivate ? "JobPPId" : "JobJStorageId"); !stored.empty()) {

@@ -116,6 +116,8 @@ TEST_F(JobStorage, TheAccessCodeIsTheOneShotValueThenTheScrambledOneThenTheDefau
 
     HandOver(u"QdPrivatePrintAccessCode", "12x4");
     EXPECT_EQ(CodeLines(3), Private("12"));
+    HandOver(u"QdPrivatePrintAccessCode", "\1\2");
+    EXPECT_EQ(CodeLines(3), Private("1200")) << "the bytes that it lacks count as 0";
     HandOver(u"JobPPId", "\0\0\0\0\0"s);
     EXPECT_EQ(CodeLines(3), Private(""));
 }
