@@ -35,7 +35,9 @@ std::u16string GetPolicyManagerKey(CApiHostSettings& settings) {
         const std::u16string secondName(TextAt(settings.GetPrinterNameAlt()));
         if (secondName != firstName) key = PrinterKeyOf(settings, secondName);
     }
-    return u"HKEY_CURRENT_USER\\" + key + u"\\PolicyManager";
+    char16_t root[kMaxPath] = {};
+    settings.CopyWideString(root, u"HKEY_CURRENT_USER\\");
+    return std::u16string(TextOf(root)) + key + u"\\PolicyManager";
 }
 
 std::u16string PasswordOf(CApiPrintManagerClient& client) {
