@@ -250,25 +250,7 @@ private:
     bool m_bManualDuplexToggle = false;      // the next manual-duplex job is the second half of its document
     // ---- end of pjl ----
 
-    // ---- identity: steps and fields ----
-    // pjl/job_name.cpp
-    std::string ModifyJobNamePlain(CApiHostDevice& device);
-    std::string ModifyJobNameUtf8(CApiHostDevice& device) const;
-    // pjl/hand_over.cpp
-    bool DeleteUserReg(CApiHostSettings& settings, const char* name) const;
-    // pjl/accounting.cpp. Nothing when the job carries no accounting line.
-    bool IsUseJobAccountClient(CApiHostDevice& device) const;
-    std::optional<std::string> TakeAccountCode(CApiHostDevice& device, bool quoted) const;
-    // pjl/user_login.cpp
-    bool IsUseUserLoginClient(CApiHostDevice& device) const;
-    // pjl/print_manager.cpp
-    void SendPrintManagerLogin(CApiHostDevice& device, CApiHostSettings& settings,
-                               CApiPrintManagerClient& client) const;
-    // pjl/job_storage.cpp
-    void SendHoldLines(CApiHostDevice& device, JobSettings& job, const MdBase& model) const;
-    std::string TakeAccessCode(CApiHostDevice& device, const JobSettings& job, const MdBase& model) const;
-    static void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job);
-
+    // ---- identity: fields ----
     std::string m_szJobName;
     bool m_bJobNameUtf8 = false;
     bool m_bStatusReturn = true;  // until a job names a receiver whose address is malformed

@@ -19,42 +19,45 @@ std::optional<std::string> CodeOf(std::span<const u8> value, size_t maxBytes) {
     return code;
 }
 
-}  // namespace
-
-void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const {
-    const MdBase* model = ModelOf(device);
-    if (!model || !model->QuotesAccountCode() || !model->TakesJobAccounting()) return;
-    if (const auto code = TakeAccountCode(device, true)) PjlWriter(device).Quoted("KJOBMANAGERCODE", *code);
-}
-
-void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const {
-    const MdBase* model = ModelOf(device);
-    if (!model || model->QuotesAccountCode()) return;
-    if (const auto code = TakeAccountCode(device, false)) PjlWriter(device).Set("MJOBMANAGERCODE", *code, PjlEnd::CrLf);
-}
-
-bool CPDLInit::IsUseJobAccountClient(CApiHostDevice& device) const {
+bool IsUseJobAccountClient(const CPDLInit& init, CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
-    return driver && driver->HasJobAccounting() && !GetJobAccountID(device, "QdUseJobAccountClient").empty();
+    return driver && driver->HasJobAccounting() && !init.GetJobAccountID(device, "QdUseJobAccountClient").empty();
 }
 
-std::optional<std::string> CPDLInit::TakeAccountCode(CApiHostDevice& device, bool quoted) const {
+// Nothing when the job carries no accounting line.
+std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice& device, bool quoted) {
     const DriverSettings* driver = DriverOf(device);
     if (!driver || !driver->HasJobAccounting()) return std::nullopt;
     const std::string ownCode(TextOf(driver->szAccountCode));
-    if (ownCode.empty() && !IsUseJobAccountClient(device)) return std::nullopt;
+    if (ownCode.empty() && !IsUseJobAccountClient(init, device)) return std::nullopt;
 
     std::optional<std::string> code;
     bool asksPrinterData = true;
     if (IsClientJob(device)) {
-        code = CodeOf(GetJobAccountID(device, kHandedCode), kMaxCode);
-        asksPrinterData = !code && quoted && RunsInSandboxedBrowser() && !IsUseJobAccountClient(device);
+        code = CodeOf(init.GetJobAccountID(device, kHandedCode), kMaxCode);
+        asksPrinterData = !code && quoted && RunsInSandboxedBrowser() && !IsUseJobAccountClient(init, device);
         DeleteClientPrinterName();
     }
     if (asksPrinterData && driver->bAccountFromHost != 0) {
         code = CodeOf(ReadPrinterData(device, kHandedCode), quoted ? kMaxCode : kMaxUnquotedStoredCode);
     }
     return code.value_or(ownCode);
+}
+
+}  // namespace
+
+void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const {
+    const MdBase* model = ModelOf(device);
+    if (!model || !model->QuotesAccountCode() || !model->TakesJobAccounting()) return;
+    const auto code = TakeAccountCode(*this, device, true);
+    if (code) PjlWriter(device).Quoted("KJOBMANAGERCODE", *code);
+}
+
+void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const {
+    const MdBase* model = ModelOf(device);
+    if (!model || model->QuotesAccountCode()) return;
+    const auto code = TakeAccountCode(*this, device, false);
+    if (code) PjlWriter(device).Set("MJOBMANAGERCODE", *code, PjlEnd::CrLf);
 }
 
 }  // namespace pcl5e

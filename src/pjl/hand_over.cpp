@@ -72,6 +72,17 @@ std::vector<u8> ReadHandedValue(const CPDLInit& init, CApiHostDevice& device, co
     return value ? std::move(value->bytes) : std::vector<u8>();
 }
 
+bool DeleteUserReg(const CPDLInit& init, CApiHostSettings& settings, const char* name) {
+    constexpr std::u16string_view kNotOpened = u"CPDLInit::DeleteUserReg() - wszModuleName: %s\n";
+    DebugTrace("Enter CPrinterData::DeleteUserReg\n");
+    const auto printer = ClientPrinterName(OpenInEitherHive(WidenBytes(kRootKey), KeyAccess::Read, kNotOpened));
+    if (!printer) return false;
+    const std::u16string path = init.CopyString(PrinterKeyPath(settings, init.CopyString(*printer)));
+    const bool deleted = OpenInEitherHive(path, KeyAccess::Full, kNotOpened).Delete(WidenBytes(name));
+    DebugTrace("Out CPrinterData::DeleteUserReg\n");
+    return deleted;
+}
+
 }  // namespace
 
 std::string TextOfValue(std::span<const u8> value, size_t maxBytes) {
@@ -123,20 +134,9 @@ std::vector<u8> CPDLInit::GetUserRegValue(CApiHostDevice& device, const char* na
     });
 }
 
-bool CPDLInit::DeleteUserReg(CApiHostSettings& settings, const char* name) const {
-    constexpr std::u16string_view kNotOpened = u"CPDLInit::DeleteUserReg() - wszModuleName: %s\n";
-    DebugTrace("Enter CPrinterData::DeleteUserReg\n");
-    const auto printer = ClientPrinterName(OpenInEitherHive(WidenBytes(kRootKey), KeyAccess::Read, kNotOpened));
-    if (!printer) return false;
-    const std::u16string path = CopyString(PrinterKeyPath(settings, CopyString(*printer)));
-    const bool deleted = OpenInEitherHive(path, KeyAccess::Full, kNotOpened).Delete(WidenBytes(name));
-    DebugTrace("Out CPrinterData::DeleteUserReg\n");
-    return deleted;
-}
-
 void CPDLInit::DeleteOneShotValue(CApiHostDevice& device, const char* name) const {
     CApiHostSettings* settings = device.GetSettings();
-    if (settings && !DeleteUserReg(*settings, name)) settings->DeleteUserValue(name);
+    if (settings && !DeleteUserReg(*this, *settings, name)) settings->DeleteUserValue(name);
 }
 
 }  // namespace pcl5e

@@ -139,6 +139,40 @@ std::string PlainNameBeforeStamp(const std::string& name, const NameOptions& opt
     return name.size() < NameSize(options) + 2 ? name : CutName(name, NameSize(options));
 }
 
+// Sets `isUtf8` when the document's name goes beyond ASCII.
+std::string ModifyJobNamePlain(CApiHostDevice& device, bool& isUtf8) {
+    const NameOptions options = OptionsOf(device);
+    std::string name(options.customName);
+    if (!options.isCustom) {
+        // A name of ASCII characters is the same in UTF-8 as in any ANSI code page.
+        const std::u16string document = ShortenDocumentName(DocumentName(device));
+        name = ToUtf8(document);
+        isUtf8 |= name.size() > document.size();
+    } else if (options.isStamped) {
+        // It ends up in UTF-8, where a doubled second byte of an ANSI character would stay as a stray backslash.
+        name = ToUtf8(DecodeName(name));
+    }
+    name = DoubleBackslashes(name, kMaxDoubledName);
+    if (!ValidatePJLString(name)) {
+        DebugTrace("ValidatePJLString - szString: %s\n", name.c_str());
+        name.clear();
+    }
+    if (!options.overrideName.empty()) {
+        name = CutName(ValidOrEmpty(options.overrideName), kMaxChosenName);
+    } else if (options.isCustom) {
+        name = CutName(name, options.customNameLimit);
+    }
+    DebugTrace("HORVIK - szString: %s\n", name.c_str());
+
+    if (options.removesAppName) DisableAppName(name);
+    DebugTrace("DisableAppName - szString: %s\n", name.c_str());
+    if (options.isNumbered) name = AppendJobNumberStamp(device, name);
+    DebugTrace("ModifyJobName - szString: %s\n", name.c_str());
+    if (options.isForCustomBox) name = ModifyJobNameInCustomBox(name);
+    DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.c_str());
+    return options.isStamped ? WithStamp(PlainNameBeforeStamp(name, options), StampText(device)) : name;
+}
+
 // A name on the code-page path: the printer's limit counts ANSI bytes, but the printer is sent UTF-8.
 struct NameForms {
     std::string ansi;
@@ -193,61 +227,17 @@ std::string CutToAnsiLength(const std::string& utf8, size_t limit) {
     return rest.empty() ? utf8 : kept;
 }
 
-}  // namespace
-
-const std::string& CPDLInit::ModifyJobName(CApiHostDevice& device) {
-    if (m_szJobName.empty()) {
-        const bool byCodePage = m_nCodePage != 0 && !OptionsOf(device).isCustom;
-        m_szJobName = byCodePage ? ModifyJobNameUtf8(device) : ModifyJobNamePlain(device);
-        DebugTrace("ModifyJobName after append - szString: %s\n", m_szJobName.c_str());
-    }
-    return m_szJobName;
-}
-
-std::string CPDLInit::ModifyJobNamePlain(CApiHostDevice& device) {
-    const NameOptions options = OptionsOf(device);
-    std::string name(options.customName);
-    if (!options.isCustom) {
-        // A name of ASCII characters is the same in UTF-8 as in any ANSI code page.
-        const std::u16string document = ShortenDocumentName(DocumentName(device));
-        name = ToUtf8(document);
-        m_bJobNameUtf8 |= name.size() > document.size();
-    } else if (options.isStamped) {
-        // It ends up in UTF-8, where a doubled second byte of an ANSI character would stay as a stray backslash.
-        name = ToUtf8(DecodeName(name));
-    }
-    name = DoubleBackslashes(name, kMaxDoubledName);
-    if (!ValidatePJLString(name)) {
-        DebugTrace("ValidatePJLString - szString: %s\n", name.c_str());
-        name.clear();
-    }
-    if (!options.overrideName.empty()) {
-        name = CutName(ValidOrEmpty(options.overrideName), kMaxChosenName);
-    } else if (options.isCustom) {
-        name = CutName(name, options.customNameLimit);
-    }
-    DebugTrace("HORVIK - szString: %s\n", name.c_str());
-
-    if (options.removesAppName) DisableAppName(name);
-    DebugTrace("DisableAppName - szString: %s\n", name.c_str());
-    if (options.isNumbered) name = AppendJobNumberStamp(device, name);
-    DebugTrace("ModifyJobName - szString: %s\n", name.c_str());
-    if (options.isForCustomBox) name = ModifyJobNameInCustomBox(name);
-    DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.c_str());
-    return options.isStamped ? WithStamp(PlainNameBeforeStamp(name, options), StampText(device)) : name;
-}
-
-std::string CPDLInit::ModifyJobNameUtf8(CApiHostDevice& device) const {
+std::string ModifyJobNameUtf8(const CPDLInit& init, CApiHostDevice& device) {
     const NameOptions options = OptionsOf(device);
     const std::u16string document = DocumentName(device);
     NameForms name = ChooseNameForms(options.isStamped ? ShortenDocumentName(document) : document, options);
     if (options.isNumbered) {
         name.ansi = AppendJobNumberStamp(device, name.ansi);
-        name.utf8 = ToUtf8(CopyString(name.ansi));
+        name.utf8 = ToUtf8(init.CopyString(name.ansi));
         DebugTrace("ModifyJobName - szString: %s\n", name.utf8.c_str());
     }
     if (options.isForCustomBox) {
-        name.utf8 = ToUtf8(CopyString(ModifyJobNameInCustomBox(name.ansi)));
+        name.utf8 = ToUtf8(init.CopyString(ModifyJobNameInCustomBox(name.ansi)));
         DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.utf8.c_str());
     }
     // On its way through the ANSI code page a character may have become a double quote.
@@ -257,6 +247,17 @@ std::string CPDLInit::ModifyJobNameUtf8(CApiHostDevice& device) const {
     if (name.ansiLen > NameSize(options)) name.utf8 = CutToAnsiLength(name.utf8, NameSize(options));
     DebugTrace("ModifyJobName before append - szString: %s\n", name.utf8.c_str());
     return WithStamp(name.utf8, StampText(device));
+}
+
+}  // namespace
+
+const std::string& CPDLInit::ModifyJobName(CApiHostDevice& device) {
+    if (m_szJobName.empty()) {
+        const bool byCodePage = m_nCodePage != 0 && !OptionsOf(device).isCustom;
+        m_szJobName = byCodePage ? ModifyJobNameUtf8(*this, device) : ModifyJobNamePlain(device, m_bJobNameUtf8);
+        DebugTrace("ModifyJobName after append - szString: %s\n", m_szJobName.c_str());
+    }
+    return m_szJobName;
 }
 
 std::string CPDLInit::ConvertJobNameToUtf8(CApiHostDevice& device, std::string_view ansi) {

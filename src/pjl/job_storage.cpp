@@ -50,6 +50,60 @@ void SendCodeJob(CApiHostDevice& device, const JobSettings& job, std::string_vie
     SendDate(line);
 }
 
+void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
+    if (device.GetPlatformKind() == PlatformKind::Ansi && job.HasAnsiMailboxFlag()) {
+        job.SelectMailbox(0);
+        job.ClearAnsiMailboxFlag();
+    }
+    const std::vector<u32> bins = SelectedMailboxBins(device);
+    PjlWriter line(device);
+    line.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
+    CPDLInit::SendPJL_SETQTY(device);
+    if (!bins.empty()) line.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
+    for (const u32 bin : bins) line.Set("KVMBBIN", bin, PjlEnd::CrLf);
+    SendDate(line);
+}
+
+std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const JobSettings& job, const MdBase& model) {
+    const bool isPrivate = job.Storage() == StorageMode::PrivatePrint;
+    const bool takesOneShot = isPrivate ? job.PrivatePrintTakesOneShotCode() : job.StoredJobTakesOneShotCode();
+    const char* oneShotName = isPrivate ? "QdPrivatePrintAccessCode" : "QdJobStorageAccessCode";
+    const char* storedName = isPrivate ? "JobPPId" : "JobJStorageId";
+    const size_t length = model.TakesLongAccessCodes() ? kLongCodeLength : kShortCodeLength;
+
+    std::string code;
+    if (auto oneShot = takesOneShot ? init.GetJobAccountID(device, oneShotName) : std::vector<u8>(); !oneShot.empty()) {
+        oneShot.resize(length);
+        code = model.TakesLongAccessCodes() ? TextOfValue(oneShot) : ValuesToDigits(oneShot);
+        init.DeleteOneShotValue(device, oneShotName);
+    } else if (const auto stored = init.GetJobAccountID(device, storedName); !stored.empty()) {
+        code = CCodeScrambler().Unscramble(stored, length + 1);
+    } else if (isPrivate || takesOneShot) {
+        code = DefaultAccessCode();
+    }
+    DeleteClientPrinterName();
+    return code;
+}
+
+void SendHoldLines(const CPDLInit& init, CApiHostDevice& device, JobSettings& job, const MdBase& model) {
+    PjlWriter line(device);
+    switch (job.Storage()) {
+        case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(line);
+        case StorageMode::Proof: return line.Set("HOLD", "PROOF");
+        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(line, job, TakeAccessCode(init, device, job, model));
+        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(line, TakeAccessCode(init, device, job, model));
+        case StorageMode::Temporary: return SendCodeJob(device, job, "KTEMPORARY");
+        case StorageMode::Permanent: return SendCodeJob(device, job, "KPERMANENT");
+        case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
+        case StorageMode::PrivateDataBox:
+            line.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
+            return line.Set("MJOBPROCESS", "PRIVATEDATA");
+        case StorageMode::FormGallery: return line.Set("MJOBPROCESS", "FORMGALLERY");
+        case StorageMode::UserBox:  // Its lines have gone out already.
+        case StorageMode::None: return;
+    }
+}
+
 bool IsJobProcess(StorageMode mode) {
     return mode == StorageMode::PrivateDataBox || mode == StorageMode::FormGallery;
 }
@@ -85,66 +139,13 @@ void CPDLInit::SendPJL_JOBSTORAGE(CApiHostDevice& device) {
     if (!model || !driver || !job || !model->HasFinisher()) return;
 
     if (job->IsStored() && (CanHoldJobs(*driver, *model) || IsJobProcess(job->Storage()))) {
-        SendHoldLines(device, *job, *model);
+        SendHoldLines(*this, device, *job, *model);
     }
     if (job->IsStored() || model->TakesNamesWithoutStorage()) {
         SendPJL_SETUSERNAME(device);
         SendPJL_SETJOBNAME(device);
     }
     SendCopies(device, *job, *driver);
-}
-
-void CPDLInit::SendHoldLines(CApiHostDevice& device, JobSettings& job, const MdBase& model) const {
-    PjlWriter line(device);
-    switch (job.Storage()) {
-        case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(line);
-        case StorageMode::Proof: return line.Set("HOLD", "PROOF");
-        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(line, job, TakeAccessCode(device, job, model));
-        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(line, TakeAccessCode(device, job, model));
-        case StorageMode::Temporary: return SendCodeJob(device, job, "KTEMPORARY");
-        case StorageMode::Permanent: return SendCodeJob(device, job, "KPERMANENT");
-        case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
-        case StorageMode::PrivateDataBox:
-            line.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
-            return line.Set("MJOBPROCESS", "PRIVATEDATA");
-        case StorageMode::FormGallery: return line.Set("MJOBPROCESS", "FORMGALLERY");
-        case StorageMode::UserBox:  // Its lines have gone out already.
-        case StorageMode::None: return;
-    }
-}
-
-std::string CPDLInit::TakeAccessCode(CApiHostDevice& device, const JobSettings& job, const MdBase& model) const {
-    const bool isPrivate = job.Storage() == StorageMode::PrivatePrint;
-    const bool takesOneShot = isPrivate ? job.PrivatePrintTakesOneShotCode() : job.StoredJobTakesOneShotCode();
-    const char* oneShotName = isPrivate ? "QdPrivatePrintAccessCode" : "QdJobStorageAccessCode";
-    const size_t length = model.TakesLongAccessCodes() ? kLongCodeLength : kShortCodeLength;
-
-    std::string code;
-    if (auto oneShot = takesOneShot ? GetJobAccountID(device, oneShotName) : std::vector<u8>(); !oneShot.empty()) {
-        oneShot.resize(length);
-        code = model.TakesLongAccessCodes() ? TextOfValue(oneShot) : ValuesToDigits(oneShot);
-        DeleteOneShotValue(device, oneShotName);
-    } else if (const auto stored = GetJobAccountID(device, isPrivate ? "JobPPId" : "JobJStorageId"); !stored.empty()) {
-        code = CCodeScrambler().Unscramble(stored, length + 1);
-    } else if (isPrivate || takesOneShot) {
-        code = DefaultAccessCode();
-    }
-    DeleteClientPrinterName();
-    return code;
-}
-
-void CPDLInit::SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
-    if (device.GetPlatformKind() == PlatformKind::Ansi && job.HasAnsiMailboxFlag()) {
-        job.SelectMailbox(0);
-        job.ClearAnsiMailboxFlag();
-    }
-    const std::vector<u32> bins = SelectedMailboxBins(device);
-    PjlWriter line(device);
-    line.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
-    SendPJL_SETQTY(device);
-    if (!bins.empty()) line.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
-    for (const u32 bin : bins) line.Set("KVMBBIN", bin, PjlEnd::CrLf);
-    SendDate(line);
 }
 
 }  // namespace pcl5e

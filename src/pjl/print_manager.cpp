@@ -60,6 +60,40 @@ std::u16string SiteServerHost(CApiHostSettings& settings) {
     return host;
 }
 
+void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHostSettings& settings,
+                           CApiPrintManagerClient& client) {
+    const DriverSettings* driver = DriverOf(device);
+    const JobSettings* job = JobOf(device);
+    const MdBase* model = ModelOf(device);
+    if (!driver || !job || !model) return;
+    const auto handed = [&](const char* name) {
+        return driver->TakesPrintManagerLoginFromClient() ? init.GetJobAccountID(device, name) : std::vector<u8>();
+    };
+
+    const std::vector<u8> handedId = handed("QdVNPMUserID");
+    const std::string id = handedId.empty() ? ToUtf8(TextOf(job->wszPrintMgrUserId)) : TextOfValue(handedId);
+
+    if (model->HasPrintManagerPolicy()) {
+        client.SetItem(PrintManagerItem::PolicyKey, GetPolicyManagerKey(settings).c_str());
+    }
+    const std::vector<u8> handedPassword = handed("QdVNPMPassword");
+    std::string password = TextOfValue(handedPassword);
+    if (handedPassword.empty()) {
+        password = model->HasPrintManagerPolicy()
+                       ? init.CopyString(PasswordOf(client))
+                       : CCodeScrambler().Unscramble(job->abPrintMgrPassword, kPasswordFieldSize);
+    }
+
+    PjlWriter line(device);
+    line.Escaped("KLOGINID", id, kMaxEscapedText);
+    line.Escaped("KLOGINPWD", password, kMaxEscapedText);
+    if (driver->bSiteServerIp != 0) {
+        const std::string host = init.CopyString(SiteServerHost(settings));
+        DebugTrace("PDLInit::SendPJL_SETZVPM2 - szSiteServerIP = %s\n", host.c_str());
+        line.Escaped("SITESERVERIP", host, kMaxEscapedText);
+    }
+}
+
 }  // namespace
 
 void CPDLInit::SendPJL_SETZVPM2(CApiHostDevice& device) const {
@@ -76,41 +110,7 @@ void CPDLInit::SendPJL_SETZVPM2(CApiHostDevice& device) const {
     const platform::Library library = LoadSiblingLibrary(*settings, fileName);
     const auto getClass = library.Find<GetPrintManagerClass>("GetClass");
     const HostOwned<CApiPrintManagerClient> client(getClass ? getClass(fileName.c_str()) : nullptr);
-    if (client && driver->bPrintManagerLogin != 0) SendPrintManagerLogin(device, *settings, *client);
-}
-
-void CPDLInit::SendPrintManagerLogin(CApiHostDevice& device, CApiHostSettings& settings,
-                                     CApiPrintManagerClient& client) const {
-    const DriverSettings* driver = DriverOf(device);
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
-    if (!driver || !job || !model) return;
-    const auto handed = [&](const char* name) {
-        return driver->TakesPrintManagerLoginFromClient() ? GetJobAccountID(device, name) : std::vector<u8>();
-    };
-
-    const std::vector<u8> handedId = handed("QdVNPMUserID");
-    const std::string id = handedId.empty() ? ToUtf8(TextOf(job->wszPrintMgrUserId)) : TextOfValue(handedId);
-
-    if (model->HasPrintManagerPolicy()) {
-        client.SetItem(PrintManagerItem::PolicyKey, GetPolicyManagerKey(settings).c_str());
-    }
-    const std::vector<u8> handedPassword = handed("QdVNPMPassword");
-    std::string password = TextOfValue(handedPassword);
-    if (handedPassword.empty()) {
-        password = model->HasPrintManagerPolicy()
-                       ? CopyString(PasswordOf(client))
-                       : CCodeScrambler().Unscramble(job->abPrintMgrPassword, kPasswordFieldSize);
-    }
-
-    PjlWriter line(device);
-    line.Escaped("KLOGINID", id, kMaxEscapedText);
-    line.Escaped("KLOGINPWD", password, kMaxEscapedText);
-    if (driver->bSiteServerIp != 0) {
-        const std::string host = CopyString(SiteServerHost(settings));
-        DebugTrace("PDLInit::SendPJL_SETZVPM2 - szSiteServerIP = %s\n", host.c_str());
-        line.Escaped("SITESERVERIP", host, kMaxEscapedText);
-    }
+    if (client && driver->bPrintManagerLogin != 0) SendPrintManagerLogin(*this, device, *settings, *client);
 }
 
 }  // namespace pcl5e

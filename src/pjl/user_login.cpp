@@ -30,13 +30,13 @@ std::string PasswordOf(std::span<const u8> value, bool isPlain) {
     return isPlain ? TextOfValue(value, kMaxLoginText) : CCodeScrambler().Unscramble(value, kPasswordFieldSize);
 }
 
-}  // namespace
-
-bool CPDLInit::IsUseUserLoginClient(CApiHostDevice& device) const {
+bool IsUseUserLoginClient(const CPDLInit& init, CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
     return driver && driver->bUserLogin != 0 && !driver->HasJobAccounting() &&
-           !GetJobAccountID(device, "QdUseUserLoginClient").empty();
+           !init.GetJobAccountID(device, "QdUseUserLoginClient").empty();
 }
+
+}  // namespace
 
 void CPDLInit::SendPJL_SETKLOGIN(CApiHostDevice& device) const {
     const DriverSettings* driver = DriverOf(device);
@@ -44,7 +44,7 @@ void CPDLInit::SendPJL_SETKLOGIN(CApiHostDevice& device) const {
     if (!driver || !model || driver->bUserLogin == 0 || driver->bPrintManagerLogin != 0) return;
 
     const bool isClientJob = IsClientJob(device);
-    const bool isSandboxed = isClientJob && RunsInSandboxedBrowser() && !IsUseUserLoginClient(device);
+    const bool isSandboxed = isClientJob && RunsInSandboxedBrowser() && !IsUseUserLoginClient(*this, device);
     const auto handed = [&](const char* name, bool mayBePrinterData) {
         std::vector<u8> value = isClientJob ? GetUserRegValue(device, name) : std::vector<u8>();
         return value.empty() && mayBePrinterData ? ReadPrinterData(device, name) : value;
