@@ -42,6 +42,15 @@ bool Exists(const wchar_t* key, const wchar_t* name) {
     return RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
+size_t OpenHandles() {
+    size_t count = 0;
+    DWORD flags = 0;
+    for (uptr handle = 4; handle < 4096; handle += 4) {
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) ++count;
+    }
+    return count;
+}
+
 // Has a function of the IP helper library answer "not supported", as on a computer without IPv4.
 class FailingFunction {
 public:
@@ -197,6 +206,44 @@ TEST_F(RealIdentity, TheSystemSuppliesUserTimeAndReferenceId) {
     EXPECT_EQ(Value("SET KPJRI").size(), 15U);
     const std::string user = Value("SET USERNAME");
     EXPECT_THAT(platform::QualifiedUserName(platform::NameForm::SamCompatible).text, testing::EndsWith('\\' + user));
+}
+
+TEST_F(RealIdentity, AJobLeavesNoKeyOpenInTheSpoolersProcess) {
+    driver.bPrintManager = driver.bPrintManagerLogin = 1;
+    model.dwModelInfo = 2U << 5;
+    model.dwModelFlags2 = 1U << 30;
+    model.wModelSeries = 18;
+    job.dwJobStorage = 1U << 20 | 3;
+    job.wAccessCodeForm1 = 1;
+    SetText(HKEY_LOCAL_MACHINE, kSettingsKey, L"DefaultAccessCode", u"8642");
+    const auto handlesAfterJobs = [&] {
+        HandOver(L"QdPrivatePrintAccessCode", "1111");
+        Print();
+        Print();
+        EXPECT_EQ(Value("SET HOLDKEY"), "8642");
+        EXPECT_TRUE(platform::UserKey::Open(platform::UserHive::OfThread, u"SOFTWARE", platform::KeyAccess::Read));
+        return OpenHandles();
+    };
+    // The system keeps some handles of its own from their first use on.
+    const size_t settled = handlesAfterJobs();
+    EXPECT_EQ(handlesAfterJobs(), settled);
+    const platform::UserKey key = platform::UserKey::OpenOrCreate(u"SOFTWARE");
+    EXPECT_EQ(OpenHandles(), settled + 1) << "an open key is counted";
+}
+
+TEST(RealModule, LeavesNoHandleBehindWhenItIsUnloaded) {
+    const auto handlesAfterJob = [] {
+        {
+            DllJob job;
+            job.StartDoc();
+            job.StartPage();
+            job.EndPage();
+            job.EndDoc();
+        }
+        return OpenHandles();
+    };
+    const size_t settled = handlesAfterJob();
+    EXPECT_EQ(handlesAfterJob(), settled);
 }
 
 TEST_F(RealIdentity, AFileIsReplacedWholeOrNotAtAll) {

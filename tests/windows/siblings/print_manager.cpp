@@ -2,6 +2,7 @@
 // shows what crossed the boundary, and it notes its end in the environment, which outlives the library.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -31,9 +32,11 @@ private:
     std::wstring m_password;
 };
 
+// Not a static inside GetClass: the guard of one leaves two handles behind at each unload.
+std::optional<Client> g_client;
+
 }  // namespace
 
 extern "C" __declspec(dllexport) void* GetClass(const wchar_t* fileName) {
-    static Client client(fileName);
-    return &client;
+    return &g_client.emplace(fileName);
 }
