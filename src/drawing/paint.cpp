@@ -15,15 +15,6 @@ u16 CrossHatchId(u16 hatch) {
     return hatch < std::size(kCrossHatchIds) ? kCrossHatchIds[hatch] : hatch;
 }
 
-// By mix: the operation that does with the pattern what the mix does with the pen.
-constexpr u8 kRop3OfMix[] = {0, 0, 5, 10, 15, 80, 85, 90, 95, 160, 165, 170, 175, 240, 245, 250, 255};
-
-// What is drawn with an unknown mix should still show.
-Rop3 Rop3OfMix(u32 mix) {
-    const auto index = static_cast<size_t>(Rop2Of(mix));
-    return index < std::size(kRop3OfMix) ? static_cast<Rop3>(kRop3OfMix[index]) : Rop3::PatternCopy;
-}
-
 // The operation's rows of the truth table that `keep` selects, with `others` for the rest.
 u32 MixedRop4(u32 rop4, u8 keep, u8 others) {
     return Rop4Of(static_cast<Rop3>((static_cast<u8>(Rop3Of(rop4)) & keep) | others));

@@ -107,16 +107,16 @@ u32 CPdlPcl5e::EmitStrokeAndFillPath(u32, StrokeFillPathParams* params) {
 
 void CPdlPcl5e::PaintPathGL2(CApiHostPath& path, bool hasBrush, u32 mix, FillOptions options) {
     const PathRecord* first = path.FirstRecord();
-    if (!first) return;
+    const Rop3 rop = Rop3OfMix(mix);
 
-    // The printer paints a wedge as it gets it, with the fill of the figure before, and FP paints over that. Where
-    // the first coat would show through the second, it has to be the right one and the only one.
-    const bool coversAll = Rop2Of(mix) == Rop2::CopyPen && m_nFillKind != FillKind::CrossHatch;
-    const bool singleCoat = !coversAll && first->IsWedge() && !IsSamePathAsLast(*first);
-    if (singleCoat) SetFillTypeGL2(options);
-    if (!SendFillPathGL2(*first, hasBrush) || singleCoat) return;
-
+    // The printer paints a wedge as it gets it, with the fill of the figure before, and FP paints over that. Where the
+    // first coat shows through the second it has to be the right one, and where the second undoes it, the only one.
+    const bool paintsAtOnce = first && first->IsWedge() && !IsSamePathAsLast(*first);
+    const bool isTransparent = m_nFillKind == FillKind::CrossHatch && !options.IsHatchOpaque();
+    if (paintsAtOnce && (isTransparent || (UsesPattern(rop) && UsesDestination(rop)))) SetFillTypeGL2(options);
+    const bool buffered = first && SendFillPathGL2(*first, hasBrush);
     SetFillTypeGL2(options);
+    if (!buffered || (paintsAtOnce && InvertsDestination(rop))) return;
     m_pPrinter->GLFillPolygon(options.IsNonZeroWinding() ? FillMethod::NonZeroWinding : FillMethod::EvenOdd);
 }
 

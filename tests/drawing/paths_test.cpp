@@ -206,17 +206,40 @@ TEST_F(Paths, APolygonOfUpTo256PointsIsRemembered) {
     }
 }
 
-TEST_F(Paths, AnEllipseIsPaintedOnceWhereAFirstCoatWouldShowThrough) {
+TEST_F(Paths, AHatchedEllipseDoesNotTakeTheFillOfTheFigureBefore) {
     Brush hatch(Hatch::Horizontal);
     hatch.allowsDeviceHatch = true;
-    paint.Fill(Path().Ellipse({0, 0, 400, 200}), &hatch);
-    const size_t ink = TakeDots(400, 200).CountInk();
-    EXPECT_GT(ink, 0U);
-    EXPECT_LT(ink, 400U * 200 / 4);
+    for (const bool opaque : {false, true}) {
+        TestJob job;
+        standin::FigurePainter painter(job);
+        painter.options.bits = opaque ? FillOptions::kOpaqueHatch : 0;
+        painter.Fill(Path().Ellipse({0, 0, 400, 200}), &hatch);
+        const Printout printout = PrintFragment(job.TakeBytes(), {400, 200});
+        EXPECT_GT(printout.Page().CountInk(), 0U);
+        EXPECT_LT(printout.Page().CountInk(), 400U * 200 / 4);
+        EXPECT_EQ(printout.stream.First("WG")->offset < printout.stream.First("FT")->offset, opaque);
+    }
+}
 
-    paint.mix = MixOf(Rop2::Invert);
-    paint.Fill(Path().Ellipse(kSquare), &black);
-    EXPECT_EQ(TakeCommands({"FT", "WG", "FP"}), "FT10,100 WG100,0,360");
+TEST_F(Paths, AWedgeIsPaintedTwiceUnlessTheMixWouldShowIt) {
+    const std::pair<std::vector<u32>, std::string> cases[] = {
+        {{1, 4, 11, 13, 16}, "WG100,0,360 FT10,100 FP0"},
+        {{3, 9, 12, 15}, "FT10,100 WG100,0,360 FP0"},
+        {{2, 5, 7, 8, 10, 14}, "FT10,100 WG100,0,360"},
+        {{6}, "WG100,0,360 FT10,100"},
+    };
+    Brush gray(Gray(100));
+    for (const auto& [mixes, commands] : cases) {
+        for (const u32 mix : mixes) {
+            paint.Fill(Path().Rectangle(kSquare), &gray);
+            TakeBytes();
+            paint.mix = mix;
+            paint.Fill(Path().Ellipse(kSquare), &black);
+            EXPECT_EQ(TakeCommands({"FT", "WG", "FP"}), commands) << mix;
+            paint.Fill(Path().Ellipse(kSquare), &black);
+            EXPECT_EQ(TakeCommands({"FT", "WG", "FP"}), "FP0") << mix;
+        }
+    }
 }
 
 TEST_F(Paths, AFillAfterAnArcDoesNotTakeThePenToBeAtTheArcsStart) {
