@@ -70,7 +70,7 @@ public:
         if (IsStretched()) printer.GLScale(ScaleType::PointFactor, 0, m_xFactor, 0, -m_yFactor);
     }
     void RestoreScale(CPcl5ePrinter& printer) const {
-        if (IsStretched()) printer.GLScale(ScaleType::PointFactor, 0, m_pageFactor, 0, -m_pageFactor);
+        if (IsStretched()) printer.GLScaleToDots(m_dpi);
     }
 
     // In the stretched units. The radius is negative for a box that is given from right to left.
@@ -99,12 +99,12 @@ private:
         : width(i64{second.x} - first.x),
           height(i64{second.y} - first.y),
           centre{static_cast<i32>((i64{first.x} + second.x) / 2), static_cast<i32>((i64{first.y} + second.y) / 2)},
-          m_pageFactor(static_cast<f32>(kPlotterUnitsPerInch / dpi)) {}
+          m_dpi(dpi) {}
 
+    i32 m_dpi;
     // Plotter units for each user unit.
-    f32 m_pageFactor;
-    f32 m_xFactor = m_pageFactor;
-    f32 m_yFactor = m_pageFactor;
+    f32 m_xFactor = static_cast<f32>(kPlotterUnitsPerInch / m_dpi);
+    f32 m_yFactor = m_xFactor;
     // User units for each dot.
     f32 m_sx = 1;
     f32 m_sy = 1;
@@ -168,8 +168,12 @@ bool SendArcGL2(CPcl5ePrinter& printer, const PathRecord& record, i32 dpi) {
     if (record.IsChord()) printer.GLPolygonMode(PolygonMode::End);
     printer.GLPenUp();
     oval->RestoreScale(printer);
-    // The writer knows the pen at the start point, in the stretched units. A chord's pen does end there.
-    if (!record.IsChord() || oval->IsStretched()) printer.ForgetCursor();
+    // The writer knows the pen at the start point, which is where only a chord leaves it.
+    if (!record.IsChord()) {
+        printer.ForgetCursor();
+    } else if (oval->IsStretched()) {
+        printer.NotePenInStretchedUnits();
+    }
     return record.IsChord();
 }
 

@@ -76,7 +76,12 @@ public:
     void SetPictureFrameHeight(i32 decipoints);
     void MoveCursor(i32 x, i32 y);
     // For a cursor that the printer has moved to where the writer cannot tell.
-    void ForgetCursor() { m_Page.cursor = kUnsetPoint; }
+    void ForgetCursor() {
+        m_Page.cursor = kUnsetPoint;
+        m_Page.bCursorStretched = false;
+    }
+    // For a pen last placed under another scaling: the same figure can go on from there, but no move in dots can.
+    void NotePenInStretchedUnits() { m_Page.bCursorStretched = true; }
 
     // pcl_commands.cpp: text
     void SetTextParsingMethod(const FontInfo& font);

@@ -62,6 +62,7 @@ void CPcl5ePrinter::SetPictureFrameHeight(i32 decipoints) {
 }
 
 void CPcl5ePrinter::MoveCursor(i32 x, i32 y) {
+    if (m_Page.bCursorStretched) ForgetCursor();
     if (!m_bGLMode) {
         PutEscapeIfChanged(m_Page.cursor.x, "*p#X", x);
         PutEscapeIfChanged(m_Page.cursor.y, "*p#Y", y);

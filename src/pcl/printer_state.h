@@ -43,6 +43,7 @@ struct PclPageState {
     i32 nOrientation = kUnset;
     i32 nPrintDirection = kUnset;
     Point cursor = kUnsetPoint;  // the HP-GL/2 pen as well: both count in device dots
+    bool bCursorStretched = false;
     f32 fPointSize = kUnsetReal;
     i32 nStyle = kUnset;
     i32 nWeight = kUnset;

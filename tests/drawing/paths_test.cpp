@@ -248,5 +248,12 @@ TEST_F(Paths, AFillAfterAnArcDoesNotTakeThePenToBeAtTheArcsStart) {
     EXPECT_EQ(TakeCommands({"*pX", "*pY"}), "*p300X *p200Y");
 }
 
+TEST_F(Paths, AStretchedChordLeavesThePenRightForItsOwnEdgeButNotForTheCursor) {
+    paint.StrokeAndFill(Path().Chord({0, 0, 400, 200}, {400, 100}, {200, 0}), &black, &pen);
+    paint.FillRect(&black, {200, 100, 200, 100});
+    paint.FillRect(&black, {200, 100, 200, 100});
+    EXPECT_EQ(TakeCommands({"PE", "*pX", "*pY"}), "PE(<=200,100) PE(<0,0) *p200X *p100Y");
+}
+
 }  // namespace
 }  // namespace pcl5e::test
