@@ -1,6 +1,5 @@
 // The host's paths as HP-GL/2 figures, and the memory of the one that the printer's polygon buffer holds.
 #include <algorithm>
-#include <optional>
 
 #include "drawing/gl_curves.h"
 #include "host/job_rules.h"
@@ -24,7 +23,7 @@ void SendSegments(CPcl5ePrinter& printer, const PathRecord& record, std::span<co
 }
 
 // Sends moves, lines and curves. `begun` is called after the first move, `close` with the start of a figure that is
-// to be closed. The answer is whether there was a figure.
+// to be closed (none before the first move). The answer is whether there was a figure.
 template <class Begun, class Close>
 bool WalkPath(CPcl5ePrinter& printer, const PathRecord& first, Begun begun, Close close) {
     std::span<const Point> start;
@@ -41,14 +40,14 @@ bool WalkPath(CPcl5ePrinter& printer, const PathRecord& first, Begun begun, Clos
             points = points.subspan(1);
         }
         SendSegments(printer, *record, points);
-        if (record->ClosesFigure() && !start.empty()) close(start);
+        if (record->ClosesFigure()) close(start);
     }
     return !start.empty();
 }
 
 void SendOutlineGL2(CPcl5ePrinter& printer, const PathRecord& first) {
     const auto close = [&printer](std::span<const Point> start) {
-        printer.GLPenDown(start);
+        if (!start.empty()) printer.GLPenDown(start);
         printer.GLPenUp();
     };
     const auto begun = [] {};

@@ -255,5 +255,13 @@ TEST_F(Paths, AStretchedChordLeavesThePenRightForItsOwnEdgeButNotForTheCursor) {
     EXPECT_EQ(TakeCommands({"PE", "*pX", "*pY"}), "PE(<=200,100) PE(<0,0) *p200X *p100Y");
 }
 
+TEST_F(Paths, APathThatNeverMovesHasNoStartToCloseToAndFillsNothing) {
+    Path path;
+    path.Add(PathRecord::kClose, {{10, 10}, {20, 10}});
+    EXPECT_EQ(Stroked(path), "PE(=10,10 10,0 <0,0)");
+    paint.Fill(path, &black);
+    EXPECT_EQ(TakeCommands({"PM", "FT", "FP"}), "PM1 PM2 FT10,100");
+}
+
 }  // namespace
 }  // namespace pcl5e::test
