@@ -100,7 +100,8 @@ bool CPdlPcl5e::RealizeBrush(CApiHostBrush& brush, FillRecord& fill, bool useDev
             }
             const i32 size = GetPatternScale(*m_pHost) * kHatchCellSize;
             if (!brush.RenderHatchEx(size)) return false;
-            fill = {FillKind::Pattern, static_cast<u16>(kFirstHatchId + hatch), brush.RenderHatch(size)};
+            const auto id = static_cast<u16>(std::min<i32>(kFirstHatchId + hatch, UINT16_MAX));
+            fill = {FillKind::Pattern, id, brush.RenderHatch(size)};
             return IsUsableBitmap(fill.bitmap);
         }
         case BrushType::Bitmap:

@@ -57,6 +57,8 @@ void CPdlPcl5e::ForgetDownloads() {
     m_pPrinter->ClearFontCache(false);
     m_pPrinter->ClearPatternCache();
     m_pPrinter->InvalidateState();
+    // An operation without a brush paints with the fill before, which must not name a pattern that is gone.
+    if (m_nFillKind == FillKind::Pattern) m_nFillKind = FillKind::Black;
 }
 
 bool CPdlPcl5e::TakeBrightnessFromJob() {

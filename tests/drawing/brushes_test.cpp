@@ -216,6 +216,24 @@ TEST_F(Brushes, BitmapBrushesStillPrintAfterTheirIdsHaveGoneRound) {
     EXPECT_EQ(TakeCommands({"*cG", "*cP"}), "*c4P");
 }
 
+TEST_F(Brushes, AFillWithoutABrushNamesNoPatternOfTheJobBefore) {
+    Brush gray(Gray(100));
+    for (Brush* brush : {&gray, static_cast<Brush*>(nullptr)}) {
+        StartDoc();
+        StartPage();
+        paint.PatBlt(brush, {});
+        EndPage();
+        EndDoc();
+    }
+    EXPECT_EQ(PrintJob(host.output, {8, 8}).error, "");
+}
+
+TEST_F(Brushes, AHatchOfAnyIndexPrintsWithThePatternThatWasSentForIt) {
+    Brush hatch(static_cast<Hatch>(16384 + 7));
+    paint.PatBlt(&hatch, {});
+    EXPECT_EQ(PrintFragment(TakeBytes(), {8, 8}).error, "");
+}
+
 TEST(ScaledBitmaps, EveryDepthRepeatsAndDropsWholePixels) {
     const struct {
         u32 bitsPerPixel;
