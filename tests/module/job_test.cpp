@@ -267,6 +267,18 @@ TEST(ManualDuplex, MakesTheSecondSidesAJobOfTheirOwn) {
     EXPECT_EQ(job.TakeReadable(), trailer);
 }
 
+TEST(ManualDuplex, EjectsAnOpenSheetOnceWhenTheDocumentIsBrokenOffAtTheSplit) {
+    TestJob job;
+    AskManualDuplex(job, 0b10);
+    job.host.pageEntries = {{1, 0}, {2, 1U << 5 | 1U << 4}};
+    job.host.pageInfo.dwPageFlags = 0;
+    job.StartDoc();
+    job.StartPage();
+    job.EndPage();
+    job.EndDoc();
+    EXPECT_EQ(std::ranges::count(job.host.output, '\f'), 1);
+}
+
 TEST(ManualDuplex, ReadsEachDocumentsPageEntriesFromTheirStart) {
     TestJob job;
     AskManualDuplex(job, 0b10);
