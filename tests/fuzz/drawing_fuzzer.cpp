@@ -149,7 +149,9 @@ private:
         if (!Rarely(m_input)) return;
         m_brush->hasRealization = Bit(answers, 2);
         m_brush->canRenderHatch = Bit(answers, 3);
-        if (Bit(answers, 4)) m_brush->info = {static_cast<BrushType>(Number(m_input)), kBlack, {}};
+        if (!Bit(answers, 4)) return;
+        m_brush->info.type = static_cast<BrushType>(Number(m_input));
+        m_brush->info.pBitmap = nullptr;
     }
 
     void NewPen() {
