@@ -6,6 +6,7 @@
 #include "module/pdl_init.h"
 #include "pcl/verbaline.h"
 #include "support/code_page.h"
+#include "support/text.h"
 
 namespace pcl5e {
 namespace {
@@ -133,8 +134,9 @@ private:
     void AddText(GuideString id, std::string_view ending = {}) {
         const std::u16string wide = HostString(m_device, static_cast<u32>(id) + m_stringOffset);
         std::string text = NarrowToFit(wide, m_codePage, kMaxPath);
-        // A double quote would end the text. An instruction that quotes a key's name is too useful to drop for that.
+        // A quoted text can hold neither, and an instruction is too useful to drop for a key's name or a tab.
         std::replace(text.begin(), text.end(), '"', '\'');
+        std::replace_if(text.begin(), text.end(), IsControlByte, ' ');
         m_script.Command("TEXT ", {VerbalineValue::Quoted(text.append(ending))});
     }
 

@@ -249,13 +249,13 @@ TEST_F(VerbalineGuidePage, KeepsTheHostsTextsInsideTheirCommands) {
     Machine().ansiCodePage = 932;
     settings.strings[8922] = u"Press \"Go\"; EXIT;";
     settings.strings[8923] =
-        u"a\x1B"
+        u"2.\tTurn\x1B"
         u"E";
     settings.strings[8924] = std::u16string(300, u'あ');
     std::string longest;
     while (longest.size() < 258) longest += "\x82\xA0";
-    EXPECT_THAT(Send(),
-                HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"\";MZP 1.8, 23; TEXT \"" + longest + "\";"));
+    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2. Turn E\";MZP 1.8, 23; TEXT \"" +
+                                  longest + "\";"));
 }
 
 }  // namespace
