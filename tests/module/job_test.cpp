@@ -304,6 +304,31 @@ TEST(ManualDuplex, SendsOneGuidePageUnlessTheFirstPageDeclinesIt) {
     }
 }
 
+TEST(ManualDuplex, PrintsTheDrawnGuideOnceOnASheetThatTheAccountsLeaveOut) {
+    const auto print = [](u16 duplexBits) {
+        std::array<u8, 32> bits{};
+        TestJob job;
+        AskManualDuplex(job, duplexBits);
+        job.settings.model.dwModelFlags4 |= 1U << 22;
+        job.settings.devMode.dmCopies = 3;
+        job.host.pageSurface.Reset({8, 8});
+        job.host.makeSystemBitmap = [&](const BITMAPINFOHEADER&, const RGBQUAD*) {
+            return std::make_shared<standin::SystemBitmap>(standin::SystemBitmap{&bits, bits.data()});
+        };
+        job.StartDoc();
+        const std::string page = PrintPage(job);
+        job.EndDoc();
+        return After(page + job.TakeReadable(), kReset);
+    };
+    const std::string guided = print(0b110);
+    EXPECT_THAT(guided, StartsWith("!R!PSRC100;SPSZ8;EXIT;" + kResolution + "<ESC>&l1X"));
+    EXPECT_THAT(After(guided, kEject), StartsWith(kMediaBlock + "<ESC>&l3x0O"));
+
+    const std::string firstComment = "!R! CMNT PaperSize=";
+    ASSERT_THAT(guided, HasSubstr(firstComment));
+    EXPECT_EQ(After(guided, firstComment), After(print(0b010), firstComment));
+}
+
 TEST(PassThrough, SendsOnlyDataThatCarriesABlockAndFlushesFirst) {
     using namespace std::string_view_literals;
     constexpr u32 kCounted = 1U << 5;
