@@ -1,5 +1,5 @@
 // The DLL as a host built with another compiler meets it: bare function tables and byte offsets.
-// This file includes nothing of the module, so that a shifted position or field cannot shift here too.
+// This file includes no interface of the module, so that a shifted position or field cannot shift here too.
 #include <gmock/gmock.h>
 #include <windows.h>
 
@@ -8,11 +8,13 @@
 #include <cstring>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/windows/dialog_user.h"
 
 namespace {
 
+using pcl5e::test::DialogUser;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Slot = void (*)();
@@ -149,20 +151,16 @@ TEST_F(BareTables, TheFactoryKnowsThreeNamesInAnyLetterCase) {
 
 TEST_F(BareTables, TheFactoryShowsBothVersionsToAHostOfAnother) {
     char shown[100] = {};
-    std::thread user([&] {
-        for (int tries = 0; tries < 1000 && !shown[0]; ++tries) {
-            Sleep(10);
-            const HWND box = FindWindowA(nullptr, "Driver version mismatch!");
-            if (box && IsWindowVisible(box)) {
-                for (HWND text = nullptr; !shown[0] && (text = FindWindowExA(box, text, "Static", nullptr));) {
-                    GetWindowTextA(text, shown, sizeof shown);
-                }
-                PostMessageA(box, WM_COMMAND, IDOK, 0);
-            }
+    const auto ask = [&] {
+        EXPECT_EQ(GetClass("CPdlPcl5e", 13), nullptr);
+        return 0;
+    };
+    DialogUser::During(ask, [&](DialogUser& user) {
+        EXPECT_EQ(user.TextOf(user.dialog), L"Driver version mismatch!");
+        for (HWND text = nullptr; !shown[0] && (text = FindWindowExA(user.dialog, text, "Static", nullptr));) {
+            GetWindowTextA(text, shown, sizeof shown);
         }
     });
-    EXPECT_EQ(GetClass("CPdlPcl5e", 13), nullptr);
-    user.join();
     EXPECT_STREQ(shown, "Driver Version:\t0.13\nModule Version:\t0.14");
 }
 

@@ -13,10 +13,12 @@ BOOL CALLBACK FindVisible(HWND window, LPARAM found) {
     return TRUE;
 }
 
-void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
     DialogUser user;
     EnumThreadWindows(GetCurrentThreadId(), FindVisible, reinterpret_cast<LPARAM>(&user.dialog));
     if (!user.dialog || !g_act) return;
+    // On a busy machine the next tick is due before the last is dealt with, and the queue would never run empty.
+    KillTimer(nullptr, timer);
     SetForegroundWindow(user.dialog);
     (*std::exchange(g_act, nullptr))(user);
     if (IsWindowVisible(user.dialog)) EndDialog(user.dialog, DialogUser::kLeftOpen);
@@ -50,8 +52,7 @@ i32 DialogUser::During(const std::function<i32()>& show, const std::function<voi
     g_act = &act;
     const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer);
     const i32 result = show();
-    KillTimer(nullptr, timer);
-    g_act = nullptr;
+    if (std::exchange(g_act, nullptr)) KillTimer(nullptr, timer);  // No dialog has appeared.
     return result;
 }
 
