@@ -34,15 +34,21 @@ build() {
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
 
-# in_wine PROGRAM [ARGUMENT...]: on a display of its own, in a prefix under build/.
+# in_wine PROGRAM [ARGUMENT...]: on a display of its own, in a prefix under build/. Without -noreset the display
+# would restart whenever one Wine program has left it, just as the next one connects.
 in_wine() {
     WINEPREFIX=$PWD/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' LC_ALL=${WINE_LOCALE:-C.UTF-8} \
-        xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' bash -c '
+        xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -noreset' bash -c '
             [[ -f $WINEPREFIX/system.reg ]] || wineboot --init >/dev/null 2>&1
+            setting() { # KEY NAME TYPE VALUE
+                grep -qs "^\"$2\"=" "$WINEPREFIX/user.reg" ||
+                    wine reg add "HKCU\\Software\\Wine\\$1" /v "$2" /t "$3" /d "$4" /f >/dev/null
+            }
             # The display has no window manager, and Wine would wait two seconds for one at each window that closes.
-            grep -qs Managed "$WINEPREFIX/user.reg" ||
-                wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null
-            wine "$@"
+            setting "X11 Driver" Managed REG_SZ N
+            # Nobody is there to close the report of a crash, or any other window that stays open.
+            setting WineDbg ShowCrashDialog REG_DWORD 0
+            timeout --foreground --verbose 15m wine "$@"
             status=$?
             # The server must not outlive the display that it was started on.
             wineserver --kill 2>/dev/null
