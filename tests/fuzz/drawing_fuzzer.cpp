@@ -39,7 +39,15 @@ void SetNumbers(Input& input, Fields&... fields) {
 }
 
 Rect Box(Input& input) {
-    return {Number(input), Number(input), Number(input), Number(input)};
+    const Rect box{Number(input), Number(input), Number(input), Number(input)};
+    if (Rarely(input)) return box;
+    return {std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+            std::max(box.top, box.bottom)};
+}
+
+// Mostly within the bitmap, or the blit would end before it has begun.
+i32 SourceOffset(Input& input) {
+    return Rarely(input) ? Number(input) : input.PickValueInArray({0, 0, 3, 8});
 }
 
 std::vector<Point> Points(Input& input, size_t count) {
@@ -124,7 +132,11 @@ void AddRecord(Input& input, standin::Path& path) {
 // The host's objects last from one operation to the next, so that what the module remembers of them comes into play.
 class Drawing {
 public:
-    Drawing(Input& input, TestJob& job) : m_input(input), m_job(job) {}
+    Drawing(Input& input, TestJob& job) : m_input(input), m_job(job) {
+        NewAnswers();
+        NewClip();
+        NewPath();
+    }
 
     void Step() {
         constexpr void (Drawing::*kSteps[])() = {
@@ -183,10 +195,11 @@ private:
         standin::Engine& engine = m_job.host.engine;
         engine.reportsBlitClipRect = !Bit(answers, 0);
         engine.rendersEveryPath = Bit(answers, 1);
-        engine.failsConversions = Bit(answers, 2);
-        engine.failsTempSurfaces = Bit(answers, 3);
-        engine.failsPaths = Bit(answers, 4);
-        m_job.host.failsCreation = Bit(answers, 5);
+        const bool fails = Bits(answers, 6, 7) == 3;
+        engine.failsConversions = fails && Bit(answers, 2);
+        engine.failsTempSurfaces = fails && Bit(answers, 3);
+        engine.failsPaths = fails && Bit(answers, 4);
+        m_job.host.failsCreation = fails && Bit(answers, 5);
     }
 
     void NewTone() {
@@ -206,15 +219,18 @@ private:
 
     void BitBlt() {
         BitBltParams block{.pSource = Maybe(m_source), .pBrush = Maybe(*m_brush), .dwRop = Rop4(m_input)};
-        SetNumbers(m_input, block.nDestX, block.nDestY, block.nWidth, block.nHeight, block.nSrcX, block.nSrcY,
-                   block.dwFlags);
+        SetNumbers(m_input, block.nDestX, block.nDestY, block.nWidth, block.nHeight, block.dwFlags);
+        block.nSrcX = SourceOffset(m_input);
+        block.nSrcY = SourceOffset(m_input);
         Emit(&CApiPDL::EmitBitBlt, block);
     }
 
     void StretchBlt() {
         StretchBltParams block{.pSource = Maybe(m_source), .pBrush = Maybe(*m_brush), .dwRop = Rop4(m_input)};
         SetNumbers(m_input, block.nDestX, block.nDestY, block.nDestWidth, block.nDestHeight, block.nSrcWidth,
-                   block.nSrcHeight, block.nSrcX, block.nSrcY, block.dwFlags);
+                   block.nSrcHeight, block.dwFlags);
+        block.nSrcX = SourceOffset(m_input);
+        block.nSrcY = SourceOffset(m_input);
         Emit(&CApiPDL::EmitStretchBlt, block);
     }
 
@@ -302,12 +318,12 @@ private:
 
     Input& m_input;
     TestJob& m_job;
-    standin::Surface m_source{{24, 12}};
+    standin::Surface m_source{{40, 20}};
     standin::Surface m_tile;
     std::optional<standin::Brush> m_brush{std::in_place};
     standin::Pen m_pen;
-    standin::Clip m_clip{{3, 2, 20, 9}, {11, 9, 40, 30}};
-    std::optional<standin::Path> m_path{std::in_place};
+    standin::Clip m_clip;
+    std::optional<standin::Path> m_path;
 };
 
 void SetUp(Input& input, standin::Device& host) {
