@@ -71,7 +71,7 @@ bool CPdlPcl5e::TextOutDeviceFont(const TextOutParams& run) {
 
     FillOpaqueRect(run);
     if (run.IsEmpty()) return true;
-    // However a run came by the command font, its text is commands.
+    // The substitution list may make a face stand for the command font.
     if (IsCommandFont(*m_pHost, font)) {
         m_pPrinter->OutputText(run.Codes());
         return true;

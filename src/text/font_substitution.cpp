@@ -13,13 +13,15 @@ constexpr u32 kBoldStep = 1;
 constexpr u32 kItalicStep = 2;
 
 // The host ends a face's name with a blank and its style.
-std::u16string_view WithoutStyle(std::u16string_view face, std::u16string_view style) {
-    if (style.empty() || style == kRegularStyle || face.size() <= style.size()) return face;
+std::u16string_view WithoutStyle(const char16_t* faceName, const char16_t* styleName) {
+    const std::u16string_view face = TextAt(faceName);
+    const std::u16string_view style = TextAt(styleName);
+    if (!styleName || style == kRegularStyle || face.size() <= style.size()) return face;
     return face.substr(0, face.size() - style.size() - 1);
 }
 
 std::u16string_view DeviceFamily(CApiHostFontTable& fonts, u32 number) {
-    return WithoutStyle(TextAt(fonts.GetFaceName(number - 1)), TextAt(fonts.GetStyleName(number - 1)));
+    return WithoutStyle(fonts.GetFaceName(number - 1), fonts.GetStyleName(number - 1));
 }
 
 // Empty for a device font that the table lacks.
@@ -28,7 +30,7 @@ std::u16string_view GetBaseFaceName(const FontInfo& font, CApiHostFontTable& fon
         return font.dwDeviceFont <= fonts.GetCount() ? DeviceFamily(fonts, font.dwDeviceFont) : std::u16string_view();
     }
     if (font.IsShiftJis() || (platform == PlatformKind::Ansi && !font.IsDeviceFont())) return font.FaceName();
-    return WithoutStyle(font.FaceName(), font.StyleName());
+    return WithoutStyle(font.pwszFaceName, font.pwszStyleName);
 }
 
 void UseFamilyMember(FontInfo& font, CApiHostFontTable& fonts, u32 regular) {
@@ -62,11 +64,10 @@ void SubstituteDeviceFont(CApiHostDevice& device, FontInfo& font) {
 
     const std::vector<FontSubRecord> table = CFontSubList(*settings).GetFontSubData();
     const std::u16string_view face = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
-    // A stored number may date from another font table. In the last font, a document's text would be taken as
-    // printer commands, unless it is Shift-JIS.
-    const i32 lastUsable = fonts->GetCount() - (font.IsShiftJis() ? 0 : 1);
+    // A stored number may date from a longer font table.
+    const u16 count = fonts->GetCount();
     const auto match = std::ranges::find_if(table, [&](const FontSubRecord& record) {
-        return record.trueTypeFace == face && record.deviceFont != 0 && record.deviceFont <= lastUsable;
+        return record.trueTypeFace == face && record.deviceFont != 0 && record.deviceFont <= count;
     });
     if (match == table.end()) return;
 

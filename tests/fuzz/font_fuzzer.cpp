@@ -1,4 +1,5 @@
 // Damaged TrueType fonts and substitution lists. Whatever they hold, every character of a run reaches the paper.
+#include "standin/device_fonts.h"
 #include "standin/text_run.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/harness/page_renderer.h"
@@ -33,6 +34,8 @@ std::vector<u8> SubstitutionRecord(Input& input, std::u16string_view face) {
     for (size_t i = 0; i < face.size(); ++i) record[2 * i] = LowByte(face[i]);
     std::ranges::copy(Bytes(input), std::back_inserter(record));
     record.resize(input.PickValueInArray({66, 128}));
+    // Never the command font, whose text is not printed.
+    if (record[64] == standin::StandardDeviceFonts().size()) record[64] = 0;
     return record;
 }
 

@@ -82,8 +82,8 @@ TEST_F(FontSubstitution, TakesTheFirstUsableRecordOfEitherStoredForm) {
         {"a member's name", Pair(u"Swiss", u"Arial Bold"), 0},
         {"other faces", Pair(u"swiss", u"Arial") + Pair(u"Swiss Narrow", u"Arial") + Pair(u"Swis", u"Arial"), 0},
         {"the command face", Pair(u"Swiss", u"VERBALINE"), 0},
-        {"the command font's number", OlderPair(u"Swiss", kCommandFont), 0},
-        {"a number beyond the table", OlderPair(u"Swiss", 300) + OlderPair(u"Swiss", kTimes), kTimes},
+        {"the command font's number", OlderPair(u"Swiss", kCommandFont), kCommandFont},
+        {"a number beyond the table", OlderPair(u"Swiss", kCommandFont + 1) + OlderPair(u"Swiss", kTimes), kTimes},
         {"names without a terminator", Pair(unterminated, unterminated), 0},
     };
     for (const auto& [what, list, number] : cases) {
@@ -205,6 +205,15 @@ TEST_F(FontSubstitution, PrintsCharactersInTheDeviceFontAndGlyphIndicesAsOutline
     EXPECT_EQ(printout.characters[0].attributes.typeface, 16901);
     ASSERT_NE(printout.characters[1].font, nullptr);
     EXPECT_TRUE(printout.characters[1].font->isTrueType);
+}
+
+TEST_F(FontSubstitution, AFaceThatIsPairedWithTheCommandFontCarriesCommands) {
+    Store(OlderPair(u"Swiss", kCommandFont));
+    job.settings.devMode.dmTTOption = static_cast<i16>(TrueTypeOption::SubstituteDeviceFont);
+    job.StartDoc();
+    job.StartPage();
+    DrawString(job, job.host.fonts.Create({.family = u"Swiss", .bold = true}), {100, 100}, u"!R! EXIT;\x1B&l1H");
+    EXPECT_THAT(job.TakeReadable(), testing::EndsWith("!R! EXIT;<ESC>&l1H"));
 }
 
 }  // namespace
