@@ -30,7 +30,7 @@ bool IsUndistorted(CApiHostDevice& device, const FontInfo& font) {
 bool CodePageHasEveryCode(const FontInfo& font, std::span<const u16> codes) {
     const u32 codePage = CBasePrinter::GetFontCodePage(&font);
     return std::ranges::all_of(codes, [codePage](char16_t character) {
-        return LowByte(character) == '?' || CBasePrinter::WideToMultiByte(codePage, {&character, 1}) != "?";
+        return character == u'?' || CBasePrinter::WideToMultiByte(codePage, {&character, 1}) != "?";
     });
 }
 

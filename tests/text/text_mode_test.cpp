@@ -64,6 +64,7 @@ TEST_F(TextModeChoice, FollowsTheOptionAsFarAsThePrinterCanRenderTheFont) {
         {"masked and Greek, not substituting", 1, Resident(CharSet::Greek), DeviceFont, {kMasked}},
         {"Japanese", 3, Resident(kJapanese), DeviceFont, {}, u"\u3042?"},
         {"Japanese with Korean in it", 3, Resident(kJapanese), BitmapFont, {}, u"\u3042\uAC00", true},
+        {"Korean whose low byte is a question mark", 3, Resident(kJapanese), BitmapFont, {}, u"\uAC3F", true},
         {"Japanese at an odd angle", 3, {.escapement = 450, .charSet = kJapanese}, BitmapFont},
         {"Meiryo UI", 3, {.family = u"Meiryo UI"}, BitmapFont},
         {"Meiryo UI in Greek", 3, {.family = u"Meiryo UI", .charSet = CharSet::Greek}, TrueTypeOutline},
