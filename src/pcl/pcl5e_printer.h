@@ -288,7 +288,6 @@ private:
     GLCommandState m_nGLState = GLCommandState::Closed;
     bool m_bGLMode = false;
     bool m_bPEOpen = false;
-    bool m_bVerticalText = false;  // not with the page state, since the printer keeps its text path through IN
 
     PclJobState m_Job;
     PclPageState m_Page;

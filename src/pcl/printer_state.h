@@ -34,6 +34,7 @@ bool AnyOf(Answers... answers) {
 struct PclJobState {
     i32 nCopies = kUnset;
     i32 nDuplex = kUnset;
+    bool bVerticalText = false;  // the printer keeps its text path through IN
 };
 
 // Forgotten by a printer reset and by HP-GL/2's IN, like the two groups after it.

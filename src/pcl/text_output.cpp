@@ -66,15 +66,19 @@ void CPcl5ePrinter::OutputTextAt(std::span<const u16> codes, std::span<const Poi
             PutCharacter(bytes.View(), layout);
             // A character of a bitmap font has no width. Any other moves the cursor along the print direction, so
             // that the next one needs that coordinate even when it is the same.
-            if (!font.isBitmapDownload) (layout.direction % 180 == 0 ? m_Page.cursor.x : m_Page.cursor.y) = kUnset;
+            i32& advanced = layout.direction % 180 == 0 ? m_Page.cursor.x : m_Page.cursor.y;
+            if (!font.isBitmapDownload) advanced = kUnset;
         }
     }
     ForgetCursor();
 }
 
 void CPcl5ePrinter::PutCharacter(std::string_view bytes, const TextLayout& layout) {
-    if (layout.vertical || m_bVerticalText) SetTextPath(layout.vertical ? TextPath::Vertical : TextPath::Horizontal);
-    m_bVerticalText = layout.vertical;
+    // The vertical text path stays in force, and would turn the two-byte characters of every later font as well.
+    if (layout.vertical || (m_Job.bVerticalText && bytes.size() == 2)) {
+        SetTextPath(layout.vertical ? TextPath::Vertical : TextPath::Horizontal);
+        m_Job.bVerticalText = layout.vertical;
+    }
     if (layout.direction != 0) SetPrintDirection(layout.direction);
     PutText(bytes);
     // Positions are given in the page's own direction.

@@ -188,13 +188,21 @@ TEST_F(TextCommands, AJapaneseDeviceFontIsTurnedByThePrintDirection) {
     EXPECT_THAT(Print(u"\u3042"), EndsWith("LB<82><A0><03>;"));
 }
 
-TEST_F(TextCommands, TheVerticalTextPathEndsWithTheVerticalFace) {
-    Select(Resident(u"@Mincho", 0, CharSet::ShiftJis));
+TEST_F(TextCommands, TheVerticalTextPathIsTakenBackForTheNextCharacterThatItWouldTurn) {
+    const FontInfo& vertical = Resident(u"@Mincho", 0, CharSet::ShiftJis);
+    const FontInfo& horizontal = Resident(u"Mincho", 0, CharSet::ShiftJis);
+    Select(vertical);
     EXPECT_EQ(Print(u"AB"), "<ESC>&c-1TA<ESC>*p150x200YB");
 
     printer.GLInitialize();
-    Select(Resident(u"Mincho", 0, CharSet::ShiftJis));
-    EXPECT_EQ(Print(u"AB"), "<ESC>&c0TA<ESC>*p150x200YB");
+    Select(horizontal);
+    EXPECT_EQ(Print(u"A\u3042\u3042"), "A<ESC>*p150x200Y<ESC>&c0T<82><A0><ESC>*p200X<82><A0>");
+
+    Select(vertical);
+    EXPECT_EQ(Print(u"A"), "<ESC>&c-1TA");
+    printer.ResetPrinter();
+    Select(horizontal);
+    EXPECT_EQ(Print(u"\u3042"), "<82><A0>");
 }
 
 TEST_F(TextCommands, AFontIsDownloadedOnceAndEachCharacterUnderItsOwnCode) {
