@@ -55,9 +55,10 @@ void CPcl5ePrinter::GLSelectFillFromPattern() {
     if (isSelected(PatternType::Shade)) {
         PutFillType(FillType::Shade, id);
     } else if (isSelected(PatternType::UserDefined)) {
-        // Or else white and gray labels would show on a dark ground only after a figure had been drawn.
-        const bool opaque = m_Page.nPatTransparency == static_cast<i32>(Transparency::Opaque);
-        GLTransparencyMode(opaque ? GLTransparency::Opaque : GLTransparency::Transparent);
+        // Until a figure has been drawn HP-GL/2 paints no white, and a light label would vanish on a dark ground.
+        if (m_Page.nPatTransparency == static_cast<i32>(Transparency::Opaque)) {
+            GLTransparencyMode(GLTransparency::Opaque);
+        }
         PutFillType(FillType::UserPattern, id);
     } else if (isSelected(PatternType::CrossHatch)) {
         PutFillType(FillType::CrossHatch, id < std::size(kLabelHatches) ? kLabelHatches[id] : 0);

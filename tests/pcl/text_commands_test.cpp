@@ -135,17 +135,18 @@ TEST_F(TextCommands, ATurnedDeviceFontPrintsOneLabelForEachCharacter) {
 
 TEST_F(TextCommands, ALabelIsFilledWithTheSelectedPattern) {
     const FontInfo& font = Resident(u"Arial", 450);
-    const auto labelWith = [&](PatternType type, u16 id) {
+    const auto labelWith = [&](PatternType type, u16 id, Transparency transparency = Transparency::Opaque) {
         printer.SetCurrentPattern(id);
         if (type == PatternType::UserDefined) printer.DefinePattern({8, 1, 600, 600}, std::vector<u8>{0xAA});
         printer.SelectPattern(type);
-        printer.SetPatternTransparency(Transparency::Opaque);
+        printer.SetPatternTransparency(transparency);
         Select(font);
         return Print(u"a");
     };
     EXPECT_EQ(labelWith(PatternType::Shade, 100), "IW;FT10,100CF2LBa<03>;");
     EXPECT_EQ(labelWith(PatternType::CrossHatch, 2), "<ESC>%1BFT21,4LBa<03>;");
-    EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0FT22,1LBa<03>;");
+    EXPECT_EQ(labelWith(PatternType::UserDefined, 65300, Transparency::Transparent), "<ESC>%1BFT22,1LBa<03>;");
+    EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0LBa<03>;");
 }
 
 TEST_F(TextCommands, ALabelEndsWithTheTerminatorThatThePrinterHasInForce) {
