@@ -1,8 +1,11 @@
 // The host's text operation: sends each run the way that suits it.
+#include <optional>
+
 #include "host/device_fonts.h"
 #include "host/records.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
+#include "support/scoped_value.h"
 #include "support/trace.h"
 #include "text/font_metrics.h"
 #include "text/text_mode.h"
@@ -14,27 +17,6 @@ constexpr u16 kCommandSymbolSet = 629;  // 19U
 
 // Fewer than a soft font has codes, so that every glyph of a piece gets one.
 constexpr size_t kMaxSoftFontRun = 28000;
-
-// To the font cache a device font is in the printer already. A run that is printed from the host's glyphs all the
-// same goes without its device font for that long.
-class ScopedSoftFont {
-public:
-    explicit ScopedSoftFont(FontInfo& font)
-        : m_font(font), m_bFlag(font.IsDeviceFont()), m_dwNumber(font.dwDeviceFont) {
-        font.DropDeviceFont();
-    }
-    ~ScopedSoftFont() {
-        m_font.Set(FontFlag::DeviceFont, m_bFlag);
-        m_font.dwDeviceFont = m_dwNumber;
-    }
-    ScopedSoftFont(const ScopedSoftFont&) = delete;
-    ScopedSoftFont& operator=(const ScopedSoftFont&) = delete;
-
-private:
-    FontInfo& m_font;
-    bool m_bFlag;
-    u32 m_dwNumber;
-};
 
 bool IsComplete(const TextOutParams* run) {
     return run && run->pTarget && run->pFont && run->pFont->GetFontInfo();
@@ -101,7 +83,12 @@ u32 CPdlPcl5e::EmitTextOut(u32, TextOutParams* params) {
 }
 
 void CPdlPcl5e::TextOutSoftFont(const TextOutParams& run, bool asOutlines) {
-    const ScopedSoftFont softFont(run.Font());
+    // To the font cache a device font is in the printer already, so the font does not count as one during this run.
+    FontInfo& font = run.Font();
+    std::optional<ScopedValue<u32>> hostFlags;
+    if (font.IsDeviceFont()) hostFlags.emplace(font.dwFontFlags, font.dwFontFlags);
+    font.Set(FontFlag::DeviceFont, false);
+
     size_t first = 0;
     do {
         const TextOutParams piece = PieceOf(run, first);

@@ -98,6 +98,14 @@ TEST_F(TextOut, AWideCodeInADeviceFontWithoutGlyphIdsIsPrintedAsBitmaps) {
     }
 }
 
+TEST_F(TextOut, ASoftFontKeepsTheStyleAndWeightOfItsDeviceFontNumber) {
+    SetOption(TrueTypeOption::Download);
+    job.settings.fontFile.emplace();
+    Font& font = NewFont();
+    font.info.dwDeviceFont = 18;
+    EXPECT_THAT(Readable(Draw(font, {100, 200}, u"a")), testing::HasSubstr("<ESC>(s1p12v4s3B"));
+}
+
 struct Way {
     const char* name;
     FontRequest font;
