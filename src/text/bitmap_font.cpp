@@ -30,10 +30,10 @@ std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& r
 // A run that needs no download must not evict the font that holds its glyphs. For any other, room is made for all of
 // them, and for a header unless the font as the host describes it, not yet marked for bitmaps, is in the printer.
 void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBytes) {
+    const u64 headerBytes = printer.QueryFont(run.Font()) ? 0 : kBitmapFontHeaderSize;
     FontInfo marked = run.Font();
     CPcl5ePrinter::SetFontScalingMode(marked, true);
-    if (printer.HoldsGlyphs(marked, run.Codes())) return;
-    printer.ReserveFontMemory(glyphBytes + (printer.QueryFont(run.Font()) ? 0 : kBitmapFontHeaderSize));
+    if (!printer.HoldsGlyphs(marked, run.Codes())) printer.ReserveFontMemory(headerBytes + glyphBytes);
 }
 
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
