@@ -222,7 +222,7 @@ private:
 
     // text/graphics_text.cpp
     void TextOutAsGraphics(const TextOutParams& run);
-    void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const Rect& limits);
+    void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const TextOutParams& run);
     // ---- end of text ----
 
     // ---- truetype: members and fields ----

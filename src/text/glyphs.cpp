@@ -16,6 +16,12 @@ Size AtLeastZero(Size size) {
 
 }  // namespace
 
+Area ScaledGlyph::AreaAt(Point position) const {
+    const i64 left = i64{position.x} + offset.x;
+    const i64 top = i64{position.y} + offset.y;
+    return {left, top, left + size.cx, top + size.cy};
+}
+
 void ScaledGlyph::GetBits(std::vector<u8>& bits) const {
     ScaleBitmap1bpp(pSource->GetBits(rotation), sourceSize, bits, size);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/area.h"
 #include "host/device.h"
 #include "host/font.h"
 #include "text/bitmap_1bpp.h"
@@ -18,6 +19,7 @@ struct ScaledGlyph {
     Size sourceSize;
     GlyphRotation rotation;
 
+    Area AreaAt(Point position) const;
     // Top row first, each padded to a whole byte. Blank when the host has no bits.
     void GetBits(std::vector<u8>& bits) const;
 };

@@ -12,16 +12,6 @@ namespace {
 // The paper's limits are given at this resolution.
 constexpr i32 kLimitResolution = 600;
 
-RunClip ClassifyGlyph(Point position, const ScaledGlyph& glyph, const Rect& clip) {
-    const i64 left = i64{position.x} + glyph.offset.x;
-    const i64 top = i64{position.y} + glyph.offset.y;
-    const i64 right = left + glyph.size.cx;
-    const i64 bottom = top + glyph.size.cy;
-    if (right < clip.left || left > clip.right || bottom < clip.top || top > clip.bottom) return RunClip::Outside;
-    if (left >= clip.left && right <= clip.right && top >= clip.top && bottom <= clip.bottom) return RunClip::Inside;
-    return RunClip::Partly;
-}
-
 // With several pages on a sheet, the layout and the turn of the glyphs may each turn the sheet.
 bool UsesLandscapeLimits(const DEVMODEW& devMode, const JobSettings& job, bool rotatedGlyphs) {
     if (!job.IsNup()) return devMode.IsLandscape() && job.wPagesPerSheet == 1 && !job.ForcesPortrait();
@@ -33,6 +23,13 @@ bool UsesLandscapeLimits(const DEVMODEW& devMode, const JobSettings& job, bool r
 bool ClipsText(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     return job && job->ClipsText();
+}
+
+RunClip ClassifyGlyphClip(const Area& glyph, const Rect& clip) {
+    const auto [left, top, right, bottom] = glyph;
+    if (right < clip.left || left > clip.right || bottom < clip.top || top > clip.bottom) return RunClip::Outside;
+    if (left >= clip.left && right <= clip.right && top >= clip.top && bottom <= clip.bottom) return RunClip::Inside;
+    return RunClip::Partly;
 }
 
 RunClip ClassifyGlyphRunClip(CApiHostDevice& device, const TextOutParams& run) {
@@ -57,7 +54,7 @@ RunClip ClassifyGlyphRunClip(CApiHostDevice& device, const TextOutParams& run) {
         if (glyphs.IsPassedOver(codes[i])) continue;
         const std::optional<ScaledGlyph> glyph = glyphs.Find(codes[i]);
         if (!glyph) return RunClip::Inside;
-        const RunClip place = ClassifyGlyph(positions[i], *glyph, *bounds);
+        const RunClip place = ClassifyGlyphClip(glyph->AreaAt(positions[i]), *bounds);
         if (place == RunClip::Inside) ++inside;
         if (place == RunClip::Outside) ++outside;
     }

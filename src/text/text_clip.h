@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "drawing/area.h"
 #include "host/device.h"
 #include "host/text_params.h"
 
@@ -12,6 +13,8 @@ enum class RunClip { Inside, Outside, Partly };
 
 // Whether the job wants its runs held against the clip at all.
 bool ClipsText(CApiHostDevice& device);
+// A glyph that touches the clip is not outside it.
+RunClip ClassifyGlyphClip(const Area& glyph, const Rect& clip);
 RunClip ClassifyGlyphRunClip(CApiHostDevice& device, const TextOutParams& run);
 
 // Right and bottom excluded. Nothing without a clip, and for a region that its bounds do not describe.

@@ -48,7 +48,20 @@ TEST_F(GraphicsText, WithoutAClipARunOffThePageIsCutToThePageAndItsBox) {
 
     const Printout printout = Finish();
     EXPECT_EQ(Difference(printout.Page(), Expected(printout.Page(), run, {0, 0, 250, 1000})), "");
-    EXPECT_EQ(printout.stream.Count("*rA"), 2U);
+    // The first and the last glyph lie beside the box, and leave an empty graphic each.
+    EXPECT_THAT(printout.stream.Values("*rS"), ElementsAre(0, testing::Gt(0), testing::Gt(0), 0));
+}
+
+TEST_F(GraphicsText, ACutRowKeepsWholeBytesOfTheGlyphAndItsWidthDoesTheRest) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage image = GlyphImage::Blank(16, 1);
+    image.bits = {0x12, 0x34};
+    font.SetGlyph('a', image);
+    TextRun run(font, {100, 200}, u"a");
+    standin::Clip clip{{104, 0, 107, 999}};
+    run.params.pClip = &clip;
+    EXPECT_THAT(Readable(Draw(run)), testing::EndsWith("<ESC>*p104x200Y<ESC>*r3s1t1A<ESC>*b0m1W#"));
 }
 
 TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
