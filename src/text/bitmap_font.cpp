@@ -37,9 +37,9 @@ void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBy
 }
 
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
-    const auto pieces = BuildBitmapFontHeader(font, static_cast<u16>(TextResolution(device)));
+    const std::vector<u8> header = BuildBitmapFontHeader(font, static_cast<u16>(TextResolution(device)));
     printer.BeginFontDownload(font, kBitmapFontHeaderSize);
-    for (const std::vector<u8>& piece : pieces) printer.SendFontData(piece);
+    printer.SendFontData(header);
     printer.EndFontDownload();
 }
 
@@ -54,9 +54,7 @@ void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const Fo
         if (!glyph || !FitsBitmapCharacter(glyph->offset, glyph->size)) continue;
         glyph->GetBits(bits);
         BuildBitmapCharacter(glyph->offset, glyph->size, bits, character);
-        SendInBlocks(character, [&](std::span<const u8> block, bool continuation) {
-            printer.DownloadGlyph(wanted.code, block, continuation);
-        });
+        DownloadBitmapCharacter(printer, wanted.code, character);
     }
     printer.EndGlyphDownload();
 }

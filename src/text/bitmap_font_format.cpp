@@ -1,14 +1,14 @@
 // Builds the header of a bitmap soft font and its characters, plain or as run lengths.
 #include "text/bitmap_font_format.h"
 
-#include <numeric>
-
+#include "pcl/pcl5e_printer.h"
 #include "text/bitmap_1bpp.h"
 #include "text/soft_font_format.h"
 
 namespace pcl5e {
 namespace {
 
+constexpr u8 kBitmapCharacterFormat = 4;
 constexpr size_t kMaxCharacterDataSize = 65000;
 // The printer discards a character with a larger size or offset.
 constexpr i32 kMaxCharacterDots = 16384;
@@ -58,21 +58,19 @@ bool AppendCompressedRows(Size size, std::span<const u8> bits, std::vector<u8>& 
 
 }  // namespace
 
-std::vector<std::vector<u8>> BuildBitmapFontHeader(const FontInfo& font, u16 resolution) {
-    std::vector<std::vector<u8>> pieces{
-        BuildFontDescriptor(font,
-                            {ScalingTechnology::Bitmap, font.CellWidth(), font.CellHeight(), font.CellWidth(), 0}),
-        BeginSegment(SegmentId("BR"), 2 * sizeof resolution),
-        BeginSegment(kNullSegmentId, 0),
-    };
-    AppendU16(pieces[1], resolution);
-    AppendU16(pieces[1], resolution);
-
-    // These printers sum the whole header, not just the part from byte 64 on.
-    u32 sum = 0;
-    for (const std::vector<u8>& piece : pieces) sum = std::accumulate(piece.begin(), piece.end(), sum);
-    pieces[2].insert(pieces[2].end(), {0, LowByte(0 - sum)});
-    return pieces;
+std::vector<u8> BuildBitmapFontHeader(const FontInfo& font, u16 resolution) {
+    std::vector<u8> header = BuildFontDescriptor(font, {.technology = ScalingTechnology::Bitmap,
+                                                        .cellWidth = font.CellWidth(),
+                                                        .cellHeight = font.CellHeight(),
+                                                        .pitch = font.CellWidth(),
+                                                        .scaleFactor = 0});
+    AppendSegmentHead(header, SegmentId("BR"), 2 * sizeof resolution);
+    AppendU16(header, resolution);
+    AppendU16(header, resolution);
+    AppendSegmentHead(header, kNullSegmentId, 0);
+    // PCL sums the header from byte 64 on. This printer family may rely on the sum of all of it.
+    AppendChecksum(header, 0);
+    return header;
 }
 
 bool FitsBitmapCharacter(Point offset, Size size) {
@@ -90,6 +88,18 @@ void BuildBitmapCharacter(Point offset, Size size, std::span<const u8> bits, std
         character.resize(kBitmapDescriptorSize);
         character.insert(character.end(), bits.begin(), bits.end());
     }
+}
+
+void DownloadBitmapCharacter(CPcl5ePrinter& printer, u16 code, std::span<u8> character) {
+    constexpr size_t kContinuationHeaderSize = 2;
+    u8 continuations = 0;
+    while (character.size() > kMaxCharacterBlockSize) {
+        printer.DownloadGlyph(code, character.first(kMaxCharacterBlockSize), continuations != 0);
+        character = character.subspan(kMaxCharacterBlockSize - kContinuationHeaderSize);
+        character[0] = kBitmapCharacterFormat;
+        character[1] = ++continuations;
+    }
+    printer.DownloadGlyph(code, character, continuations != 0);
 }
 
 }  // namespace pcl5e

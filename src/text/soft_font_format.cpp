@@ -1,6 +1,9 @@
 // The font descriptor of header format 16, for a font of two-byte codes that is selected by its id alone.
 #include "text/soft_font_format.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace pcl5e {
 namespace {
 
@@ -24,6 +27,7 @@ enum DescriptorField : size_t {
     kScalingTechnology = 70,
 };
 
+constexpr u32 kFontDescriptorSize = 72;
 constexpr u8 kUniversalFormat = 16;
 constexpr u8 kTwoByteFont = 3;
 constexpr u8 kProportional = 1;
@@ -43,6 +47,11 @@ void AppendU16(std::vector<u8>& bytes, u32 value) {
 void AppendU32(std::vector<u8>& bytes, u32 value) {
     AppendU16(bytes, value >> 16);
     AppendU16(bytes, value);
+}
+
+void AppendChecksum(std::vector<u8>& bytes, size_t first) {
+    const std::span summed = std::span(bytes).subspan(first);
+    AppendU16(bytes, LowByte(0 - std::accumulate(summed.begin(), summed.end(), u32{0})));
 }
 
 std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFields& fields) {
@@ -70,11 +79,9 @@ std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFi
     return bytes;
 }
 
-std::vector<u8> BeginSegment(u16 id, u32 dataSize) {
-    std::vector<u8> bytes;
-    AppendU16(bytes, id);
-    AppendU32(bytes, dataSize);
-    return bytes;
+void AppendSegmentHead(std::vector<u8>& header, u16 id, u32 dataSize) {
+    AppendU16(header, id);
+    AppendU32(header, dataSize);
 }
 
 }  // namespace pcl5e

@@ -8,12 +8,18 @@
 
 namespace pcl5e {
 
+// What one download command can carry of a character.
+constexpr size_t kMaxCharacterBlockSize = 32767;
+
 // Every number in font data has its most significant byte first.
 void AppendU16(std::vector<u8>& bytes, u32 value);
 void AppendU32(std::vector<u8>& bytes, u32 value);
 inline u16 ReadU16(std::span<const u8> bytes, size_t offset) {
     return static_cast<u16>(bytes[offset] << 8 | bytes[offset + 1]);
 }
+
+// A reserved byte, and the byte that makes the sum of all from `first` on a multiple of 256.
+void AppendChecksum(std::vector<u8>& bytes, size_t first);
 
 enum class ScalingTechnology : u8 { TrueType = 1, Bitmap = 254 };
 
@@ -26,7 +32,7 @@ struct FontDescriptorFields {
     u16 scaleFactor;
 };
 
-constexpr u32 kFontDescriptorSize = 72;
+// The start of a header, to which its segments are to be added.
 std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFields& fields);
 
 constexpr u16 SegmentId(const char (&name)[3]) {
@@ -34,8 +40,7 @@ constexpr u16 SegmentId(const char (&name)[3]) {
 }
 constexpr u16 kNullSegmentId = 0xFFFF;
 
-// The start of a segment, to which `dataSize` bytes are to be added.
-constexpr u32 kSegmentHeadSize = 6;
-std::vector<u8> BeginSegment(u16 id, u32 dataSize);
+// The segment's `dataSize` bytes are to follow.
+void AppendSegmentHead(std::vector<u8>& header, u16 id, u32 dataSize);
 
 }  // namespace pcl5e

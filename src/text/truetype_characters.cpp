@@ -3,7 +3,6 @@
 #include "text/truetype_characters.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "pcl/pcl5e_printer.h"
 #include "text/soft_font_format.h"
@@ -18,8 +17,8 @@ constexpr u32 kDataSizeOverhead = 4;
 // With the reserved byte and the checksum.
 constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead + 2;
 
-// What one download command can carry.
-constexpr size_t kMaxOutlineSize = 32767 - kCharacterOverhead;
+// An outline goes in one block.
+constexpr size_t kMaxOutlineSize = kMaxCharacterBlockSize - kCharacterOverhead;
 
 // Far beyond what real fonts need. A composite that holds itself ends at the first of these.
 constexpr int kMaxCompositeDepth = 16;
@@ -91,8 +90,7 @@ void TrueTypeCharacters::AddCharacter(u16 code, u16 glyphId, std::span<const u8>
     AppendU16(m_bytes, static_cast<u32>(outline.size()) + kDataSizeOverhead);
     AppendU16(m_bytes, glyphId);
     m_bytes.insert(m_bytes.end(), outline.begin(), outline.end());
-    m_bytes.push_back(0);
-    m_bytes.push_back(LowByte(0 - std::accumulate(m_bytes.begin() + summedFrom, m_bytes.end(), u32{0})));
+    AppendChecksum(m_bytes, summedFrom);
     m_characters.push_back({code, outline.size() + kCharacterOverhead});
 }
 

@@ -95,14 +95,14 @@ void AppendGCSegment(std::vector<u8>& header) {
     constexpr u16 kNoCharacter = 0xFFFF;
     constexpr u16 kRegions = 1;
     constexpr u16 kGalley[] = {kFormat, kNoCharacter, kRegions, 0, 255, u' '};
-    Append(header, BeginSegment(SegmentId("GC"), sizeof kGalley));
+    AppendSegmentHead(header, SegmentId("GC"), sizeof kGalley);
     for (const u16 value : kGalley) AppendU16(header, value);
 }
 
 void AppendPASegment(std::vector<u8>& header, CApiHostFontFile* file) {
     constexpr u32 kPanoseOffset = 32;
     constexpr u32 kPanoseSize = 10;
-    Append(header, BeginSegment(SegmentId("PA"), kPanoseSize));
+    AppendSegmentHead(header, SegmentId("PA"), kPanoseSize);
     Append(header, ReadTableField(file, TableTag("OS/2"), kPanoseOffset, kPanoseSize));
 }
 
@@ -118,7 +118,7 @@ void AppendGTSegment(std::vector<u8>& header, u32 sfntVersion, std::span<const S
     // Search range, entry selector and range shift: fixed, whatever the number of tables.
     constexpr u16 kSearchHints[] = {64, 2, 32};
 
-    Append(header, BeginSegment(SegmentId("GT"), static_cast<u32>(GetTrueTypeTablesSize(tables))));
+    AppendSegmentHead(header, SegmentId("GT"), static_cast<u32>(GetTrueTypeTablesSize(tables)));
     AppendInFileOrder(header, sfntVersion);
     AppendU16(header, kDirectoryEntries);
     for (const u16 value : kSearchHints) AppendU16(header, value);
@@ -149,7 +149,7 @@ std::optional<std::vector<u8>> BuildTrueTypeHeader(const FontInfo& font, CApiHos
     AppendPASegment(header, file);
     AppendGTSegment(header, glyphSet.GetSfntVersion(), tables);
     // No checksum follows, although PCL has one here: this printer family may rely on that.
-    Append(header, BeginSegment(kNullSegmentId, 0));
+    AppendSegmentHead(header, kNullSegmentId, 0);
     return header;
 }
 
