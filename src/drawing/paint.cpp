@@ -8,9 +8,6 @@
 namespace pcl5e {
 namespace {
 
-// By the host's hatch index. The printer counts from 1 and has its diagonals the other way round.
-constexpr u16 kCrossHatchIds[] = {1, 2, 4, 3, 5, 6};
-
 u16 CrossHatchId(u16 hatch) {
     return hatch < std::size(kCrossHatchIds) ? kCrossHatchIds[hatch] : hatch;
 }

@@ -1,6 +1,7 @@
 // Reads the host's device-font table within its bounds: a font's number may come from stored printer data.
 #include "host/device_fonts.h"
 
+#include "host/records.h"
 #include "host/settings.h"
 
 namespace pcl5e {
@@ -12,6 +13,11 @@ CApiHostFontTable* FontTableOf(CApiHostDevice& device) {
 }
 
 }  // namespace
+
+bool SubstitutesDeviceFonts(CApiHostDevice& device) {
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode && devMode->TrueType() == TrueTypeOption::SubstituteDeviceFont;
+}
 
 bool IsCommandFont(CApiHostDevice& device, const FontInfo& font) {
     if (font.dwDeviceFont == 0 || font.IsShiftJis()) return false;

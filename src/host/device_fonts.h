@@ -16,6 +16,9 @@ struct DeviceFontEntry {
     char spacing = 0;
 };
 
+// Whether the job lets the printer's fonts stand in for TrueType faces.
+bool SubstitutesDeviceFonts(CApiHostDevice& device);
+
 // Whether the font's number is that of the table's last entry, whose text is printer commands.
 bool IsCommandFont(CApiHostDevice& device, const FontInfo& font);
 

@@ -223,12 +223,10 @@ private:
     // text/graphics_text.cpp
     void TextOutAsGraphics(const TextOutParams& run);
     void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const TextOutParams& run);
-    // ---- end of text ----
 
-    // ---- truetype: members and fields ----
-    // text/truetype_font.cpp. False, with nothing written, when the run cannot go as outlines.
+    // text/truetype_font.cpp. False, with no character sent, when the run cannot go as outlines.
     bool TextOutTrueTypeFont(const TextOutParams& run);
-    // ---- end of truetype ----
+    // ---- end of text ----
 
     const std::unique_ptr<CPcl5ePrinter> m_pPrinter;
     CApiHostEngine* m_pEngine = nullptr;

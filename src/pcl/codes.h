@@ -22,6 +22,9 @@ enum class TextPath : i16 { Vertical = -1, Horizontal = 0 };
 // Logical pattern ids below this one are the printer's own shades and hatches.
 constexpr u16 kFirstUserPatternId = 101;
 
+// By the host's hatch index. The printer counts from 1 and has its diagonals the other way round.
+constexpr u16 kCrossHatchIds[] = {1, 2, 4, 3, 5, 6};
+
 enum class PolygonMode : u8 { Begin = 0, NextSubpolygon = 1, End = 2 };
 enum class FillMethod : u8 { EvenOdd = 0, NonZeroWinding = 1 };
 enum class FillType : u8 { Solid = 1, Hatch = 3, Crossed = 4, Shade = 10, CrossHatch = 21, UserPattern = 22 };

@@ -1,6 +1,5 @@
 // Selects a device font by its characteristics, or a soft font by its id.
 #include "host/device_fonts.h"
-#include "host/records.h"
 #include "pcl/pcl5e_printer.h"
 
 namespace pcl5e {
@@ -14,11 +13,6 @@ constexpr u16 kArabicSymbolSet = 2;  // 0B
 f32 PitchOf(u16 points) {
     constexpr f64 kPitchAtOnePoint = 140;
     return static_cast<f32>(kPitchAtOnePoint / std::max<u16>(points, 1));
-}
-
-bool SubstitutesFonts(CApiHostDevice* device) {
-    const DEVMODEW* devMode = device ? DevModeOf(*device) : nullptr;
-    return devMode && devMode->TrueType() == TrueTypeOption::SubstituteDeviceFont;
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ bool CPcl5ePrinter::SelectDeviceFont(const FontInfo& font, const FontSelection& 
 }
 
 void CPcl5ePrinter::PutFontCharacteristics(const FontInfo& font, const FontSelection& selection) {
-    const bool substitutedJapanese = font.IsShiftJis() && SubstitutesFonts(m_pHost);
+    const bool substitutedJapanese = font.IsShiftJis() && m_pHost && SubstitutesDeviceFonts(*m_pHost);
     // A bitmap font has one size and one look, and its id says it all.
     if (font.IsBitmapDownload() && !substitutedJapanese) return;
 

@@ -11,9 +11,6 @@ enum FontAttribute : i32 { kSymbolSet = 1, kSpacing = 2, kHeight = 4, kPosture =
 constexpr i32 kProportional = 1;
 constexpr i32 kBoldWeight = 3;
 
-// By the pattern id of a cross-hatch fill.
-constexpr u16 kLabelHatches[] = {1, 2, 4, 3, 5, 6};
-
 // DT cannot name these.
 constexpr std::string_view kNoTerminators{"\0\n\x1B;", 4};
 
@@ -61,7 +58,7 @@ void CPcl5ePrinter::GLSelectFillFromPattern() {
         }
         PutFillType(FillType::UserPattern, id);
     } else if (isSelected(PatternType::CrossHatch)) {
-        PutFillType(FillType::CrossHatch, id < std::size(kLabelHatches) ? kLabelHatches[id] : 0);
+        PutFillType(FillType::CrossHatch, id < std::size(kCrossHatchIds) ? kCrossHatchIds[id] : 0);
     } else {
         PutFillType(FillType::Solid, 0);
     }

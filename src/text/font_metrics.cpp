@@ -21,6 +21,10 @@ f64 Magnitude(f32 value) {
     return std::abs(value) <= kTolerance ? 0 : std::abs(value);
 }
 
+u16 GetFontHeightDots(const FontInfo& font, i32 resolution) {
+    return font.CellHeight() != 0 ? font.CellHeight() : static_cast<u16>(EmHeightDots(font, resolution));
+}
+
 }  // namespace
 
 i32 TextResolution(CApiHostDevice& device) {
@@ -34,10 +38,6 @@ u16 FontHeightPoints(const FontInfo& font) {
 
 i32 EmHeightDots(const FontInfo& font, i32 resolution) {
     return TruncateToI32(font.fHeight * static_cast<f32>(resolution) / kPointsPerInch);
-}
-
-u16 GetFontHeightDots(const FontInfo& font, i32 resolution) {
-    return font.CellHeight() != 0 ? font.CellHeight() : static_cast<u16>(EmHeightDots(font, resolution));
 }
 
 f32 GetFontAspectRatio(const FontInfo& font, i32 resolution, bool substitutesFonts) {

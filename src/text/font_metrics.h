@@ -12,10 +12,8 @@ i32 TextResolution(CApiHostDevice& device);
 // The whole number of points with which the font is selected.
 u16 FontHeightPoints(const FontInfo& font);
 
-// From the height in points alone.
+// From the height in points, whatever the host's cell height.
 i32 EmHeightDots(const FontInfo& font, i32 resolution);
-// The host's cell height, when it gives one.
-u16 GetFontHeightDots(const FontInfo& font, i32 resolution);
 
 // Horizontal to vertical scale: exactly 1 for an undistorted font, which the printer can scale by itself.
 f32 GetFontAspectRatio(const FontInfo& font, i32 resolution, bool substitutesFonts);

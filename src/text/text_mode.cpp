@@ -1,6 +1,7 @@
 // Decides how a run is printed, from the job's TrueType option and from what the printer can do with the run's font.
 #include "text/text_mode.h"
 
+#include "host/device_fonts.h"
 #include "host/records.h"
 #include "pcl/base_printer.h"
 #include "text/font_metrics.h"
@@ -23,8 +24,7 @@ bool Downloads(TrueTypeOption option) {
 }
 
 bool IsUndistorted(CApiHostDevice& device, const FontInfo& font) {
-    const bool substitutes = OptionOf(device) == TrueTypeOption::SubstituteDeviceFont;
-    return GetFontAspectRatio(font, TextResolution(device), substitutes) == 1.0F;
+    return GetFontAspectRatio(font, TextResolution(device), SubstitutesDeviceFonts(device)) == 1.0F;
 }
 
 bool CodePageHasEveryCode(const FontInfo& font, std::span<const u16> codes) {

@@ -37,7 +37,17 @@ u64 EstimateMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGly
     return count * glyphSet.GetMaxGlyphSize(run.pwGlyphIds, run.nCount);
 }
 
-void Send(CPcl5ePrinter& printer, const FontInfo& font, const TrueTypeDownload& download) {
+// Room may be made by deleting this very font. The run then needs more than was prepared, and may turn out too much.
+bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
+                     TrueTypeDownload download) {
+    const FontInfo& font = run.Font();
+    printer.ReserveFontMemory(download.header.size() + EstimateMemory(printer, run, glyphSet));
+    if (download.header.empty() && !printer.QueryFont(font)) {
+        std::optional<TrueTypeDownload> whole = PrepareDownload(printer, run, glyphSet);
+        if (!whole) return false;
+        download = std::move(*whole);
+    }
+
     if (!download.header.empty()) {
         printer.BeginFontDownload(font, static_cast<u32>(download.header.size()));
         printer.SendFontData(download.header);
@@ -45,6 +55,7 @@ void Send(CPcl5ePrinter& printer, const FontInfo& font, const TrueTypeDownload& 
     printer.SelectSoftFont(font);
     download.characters.Download(printer);
     printer.EndGlyphDownload();
+    return true;
 }
 
 }  // namespace
@@ -60,21 +71,11 @@ bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
         return true;
     }
 
-    FontInfo& font = run.Font();
-    const u32 hostFlags = font.dwFontFlags;
-    CPcl5ePrinter::SetFontScalingMode(font, false);
+    CPcl5ePrinter::SetFontScalingMode(run.Font(), false);
     std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
-    if (download) FillOpaqueRect(run);
-    if (download && !download->characters.IsEmpty()) {
-        m_pPrinter->ReserveFontMemory(download->header.size() + EstimateMemory(*m_pPrinter, run, *glyphSet));
-        // The room may have been made by deleting this very font.
-        if (download->header.empty() && !m_pPrinter->QueryFont(font)) {
-            download = PrepareDownload(*m_pPrinter, run, *glyphSet);
-        }
-        if (download) Send(*m_pPrinter, font, *download);
-    }
-    if (!download) {
-        font.dwFontFlags = hostFlags;
+    if (!download) return false;
+    FillOpaqueRect(run);
+    if (!download->characters.IsEmpty() && !MakeRoomAndSend(*m_pPrinter, run, *glyphSet, std::move(*download))) {
         return false;
     }
     PrintWithSoftFont(run);
