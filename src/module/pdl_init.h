@@ -44,7 +44,6 @@ public:
     static bool IsInFeatureSet(CApiHostDevice& device, std::string_view library);
     static bool RunFeaturePlugin(CApiHostDevice& device);
 
-    // ---- cmd: VERBALINE writers and page-setup decisions (cmdlang/) ----
     // cmdlang/blocks.cpp. No VERBALINE writer writes anything on a model without that language.
     static void SendVerbalineStart(CApiHostDevice& device);
     static void SendVerbalineExit(CApiHostDevice& device);
@@ -98,16 +97,12 @@ public:
     // cmdlang/orientation.cpp
     static PclOrientation GetPclOrientation(CApiHostDevice& device);
     PclOrientation GetPclOrientationFinishing(CApiHostDevice& device) const;
-    // ---- end of cmd ----
 
-    // ---- ui: the guide page (cmdlang/) ----
     // cmdlang/guide_page_drawn.cpp. False when the host cannot give the surface a bitmap to draw into.
     bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface) const;
     // cmdlang/guide_page_verbaline.cpp. The printer draws the same sheet, and ejects it.
     void SendVerbalineDuplexGuidePage(CApiHostDevice& device) const;
-    // ---- end of ui ----
 
-    // ---- pjl: the job headers and their settings lines (pjl/) ----
     // pjl/job_header.cpp
     void SendPJLJobHeader(CApiHostDevice& device);
 
@@ -174,9 +169,7 @@ public:
     bool IsReverseOrientation(CApiHostDevice& device) const;
     static Binding GetDuplexMode(CApiHostDevice& device);
     static u16 GetCopiesForCollation(CApiHostDevice& device);
-    // ---- end of pjl ----
 
-    // ---- identity: the job's identity (pjl/) ----
     // pjl/job_name.cpp. The first name that is not empty stays for the life of the object.
     const std::string& ModifyJobName(CApiHostDevice& device);
     // The same in the encoding that the model takes; nothing when that cannot be told.
@@ -224,7 +217,6 @@ public:
 
     // pjl/color_count_log.cpp. No job calls it. False on a file error.
     bool CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 monoPages);
-    // ---- end of identity ----
 
     // drawing/brushes.cpp
     static i32 GetPatternScale(CApiHostDevice& device);
@@ -245,18 +237,14 @@ private:
     bool m_bJapaneseEnvelopes = false;
     bool m_bNewModelFeatures = false;
 
-    // ---- pjl: fields (m_bManualDuplexToggle, m_nStapleOrientation, ...) ----
+    // pjl/: what one job header leaves for the pages, the trailer and the next header.
     OrientationKind m_nStapleOrientation{};  // for which the job header chose the stapler; 0 until it has
     bool m_bManualDuplexToggle = false;      // the next manual-duplex job is the second half of its document
-    // ---- end of pjl ----
-
-    // ---- identity: fields ----
     std::string m_szJobName;
     bool m_bJobNameUtf8 = false;
     bool m_bStatusReturn = true;  // until a job names a receiver whose address is malformed
     bool m_bColorCountLogged = false;
     platform::Library m_hIpHelper;
-    // ---- end of identity ----
 };
 
 }  // namespace pcl5e

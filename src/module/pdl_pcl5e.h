@@ -202,7 +202,6 @@ private:
 
     u8 m_nLineTypeNo = 0;  // the dash pattern last defined
 
-    // ---- text: members and fields ----
     // text/text_out.cpp. From here on a run has a font with a description, and a position for each code.
     void TextOutSoftFont(const TextOutParams& run, bool asOutlines);
 
@@ -226,7 +225,6 @@ private:
 
     // text/truetype_font.cpp. False, with no character sent, when the run cannot go as outlines.
     bool TextOutTrueTypeFont(const TextOutParams& run);
-    // ---- end of text ----
 
     const std::unique_ptr<CPcl5ePrinter> m_pPrinter;
     CApiHostEngine* m_pEngine = nullptr;
