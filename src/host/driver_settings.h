@@ -115,7 +115,6 @@ struct DriverSettings {
     bool WantsPrintManagerComments() const { return bPrintManager != 0 && bPrintManagerLogin != 0; }
 
     // What follows from the selected printer language.
-    bool UsesDefaultFontSubstitution() const { return bPdlSelect == 3; }
     bool KeepsPromptedBoxValues() const { return bPdlSelect == 3; }
     bool OmitsCopiesLine() const { return bPdlSelect == 7; }
     bool OmitsQuietMode() const { return bPdlSelect == 11; }

@@ -126,7 +126,6 @@ struct MdBase {
     bool TakesFinishingInPjl() const { return HasFinisher() && !IsOlderFamily(); }
     bool HasFinisherBins() const { return SeriesBits() != 5 && SeriesBits() != 13; }
     bool TakesFinishEdge() const { return Bit(dwModelFlags5, 17); }
-    bool HasFoldVariant() const { return Bit(dwModelInfo, 15); }
     bool FoldsWhenSaddleStitching() const { return wFoldVariant == 3 || wFoldVariant == 5; }
     bool HasReverseFold() const { return Bit(dwModelFlags5, 7); }
     bool TakesJobStapleCount() const { return wStapleCountMode != 0; }

@@ -109,7 +109,6 @@ public:
     void SendFontData(std::span<const u8> bytes);
     void EndFontDownload();
     void SelectSoftFont(const FontInfo& font);
-    bool IsGlyphDownloaded(u16 character) const { return m_pDownloadFont && m_pDownloadFont->HasGlyph(character); }
     void DownloadGlyph(u16 character, std::span<const u8> block, bool continuation = false);
     void EndGlyphDownload() { EndFontDownload(); }
 
@@ -150,7 +149,6 @@ public:
     void GLFillWedge(u16 radius, f32 start, f32 sweep);
     void GLEdgeWedge(u16 radius, f32 start, f32 sweep);
     void GLArcAbsolute(Point centre, f32 sweep);
-    void GLFillRectRelative(i32 dx, i32 dy);
 
     // gl_attributes.cpp
     void GLInitialize();

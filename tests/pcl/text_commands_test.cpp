@@ -226,8 +226,7 @@ TEST_F(TextCommands, AFontIsDownloadedOnceAndEachCharacterUnderItsOwnCode) {
     printer.DownloadGlyph('b', data);
     printer.DownloadGlyph('b', data, true);
     printer.DownloadGlyph(kUncodedCharacter, data);
-    EXPECT_TRUE(printer.IsGlyphDownloaded('b'));
-    EXPECT_FALSE(printer.IsGlyphDownloaded('a'));
+    EXPECT_THAT(missingOf({'a', 'b'}), ElementsAre(0));
     printer.DownloadGlyph('a', data);
     printer.EndGlyphDownload();
 
