@@ -91,7 +91,7 @@ void CPdlPcl5e::SendPathGL2(const PathRecord& first) {
     }
     if (buffered && mayReuseBuffer) {
         RememberPath(first);
-    } else if (!wasBuffered) {
+    } else if (mayReuseBuffer || (buffered && !wasBuffered)) {
         ForgetPath();
     }
 }

@@ -111,7 +111,7 @@ void CPdlPcl5e::PaintPathGL2(CApiHostPath& path, bool hasBrush, u32 mix, FillOpt
 
     // The printer paints a wedge as it gets it, with the fill of the figure before, and FP paints over that. Where the
     // first coat shows through the second it has to be the right one, and where the second undoes it, the only one.
-    const bool paintsAtOnce = first && first->IsWedge() && !IsSamePathAsLast(*first);
+    const bool paintsAtOnce = hasBrush && first && first->IsWedge() && !IsSamePathAsLast(*first);
     const bool isTransparent = m_nFillKind == FillKind::CrossHatch && !options.IsHatchOpaque();
     if (paintsAtOnce && (isTransparent || (UsesPattern(rop) && UsesDestination(rop)))) SetFillTypeGL2(options);
     const bool buffered = first && SendFillPathGL2(*first, hasBrush);

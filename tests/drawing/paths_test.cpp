@@ -178,6 +178,8 @@ TEST_F(Paths, ThePolygonBufferIsUsedAgainOnlyWhileItHoldsTheFigure) {
     EXPECT_EQ(Stroked(circle), "EP");
     Stroked(Path().Rectangle(kSquare));
     EXPECT_EQ(Filled(circle), "FP0");
+    Stroked(Path().Chord({0, 0, 0, 400}, kRight, kTop));
+    EXPECT_EQ(Filled(circle), "FP0") << "after a chord too flat to be sent";
 
     const std::string whole = "PE(<=200,200) PM CI100 PM1 PM2 FP0";
     Stroked(Path().Chord(kSquare, kRight, kTop));
@@ -240,6 +242,13 @@ TEST_F(Paths, AWedgeIsPaintedTwiceUnlessTheMixWouldShowIt) {
             EXPECT_EQ(TakeCommands({"FT", "WG", "FP"}), "FP0") << mix;
         }
     }
+}
+
+TEST_F(Paths, AnEllipseWithoutABrushPaintsNoFirstCoatAndSoNeedsNoEarlyFillType) {
+    constexpr u32 kMaskPen = 9;
+    paint.mix = kMaskPen;
+    paint.Fill(Path().Ellipse(kSquare), nullptr);
+    EXPECT_EQ(TakeCommands({"PE", "WG", "FT", "FP"}), "PE(<=200,200) FT1,0");
 }
 
 TEST_F(Paths, AFillAfterAnArcDoesNotTakeThePenToBeAtTheArcsStart) {
