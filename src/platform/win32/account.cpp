@@ -36,7 +36,7 @@ QualifiedName QualifiedUserName(NameForm form) {
         name.assign(size, 0);
         if (!getUserNameEx(form, name.data(), &size)) return {{}, GetLastError(), true};
     }
-    return {name.c_str()};
+    return {name.substr(0, name.find('\0'))};
 }
 
 std::u16string ProcessPath() {
