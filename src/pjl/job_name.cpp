@@ -74,9 +74,14 @@ std::u16string ShortenDocumentName(std::u16string_view name) {
     return CutName(name, name.size() < kLongName ? name.size() : std::min(name.size(), kNameWithStamp) - kRoomForStamp);
 }
 
-std::string DoubleBackslashes(std::string_view text, size_t limit) {
+std::string DoubleBackslashes(std::string_view text, size_t limit, bool sparesSecondBytes) {
+    const NameCharacters characters(text);
     std::string doubled;
-    for (const char byte : text) doubled.append(byte == '\\' ? 2 : 1, byte);
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        end = sparesSecondBytes ? characters.EndOf(start) : start + 1;
+        if (text[start] == '\\') doubled += '\\';
+        doubled += text.substr(start, end - start);
+    }
     return CutName(doubled, limit);
 }
 
@@ -148,11 +153,9 @@ std::string ModifyJobNamePlain(CApiHostDevice& device, bool& isUtf8) {
         const std::u16string document = ShortenDocumentName(DocumentName(device));
         name = ToUtf8(document);
         isUtf8 |= name.size() > document.size();
-    } else if (options.isStamped) {
-        // It ends up in UTF-8, where a doubled second byte of an ANSI character would stay as a stray backslash.
-        name = ToUtf8(DecodeName(name));
     }
-    name = DoubleBackslashes(name, kMaxDoubledName);
+    // A stamped name ends up in UTF-8, where a doubled second byte of an ANSI character would be a stray backslash.
+    name = DoubleBackslashes(name, kMaxDoubledName, options.isStamped);
     if (!ValidatePJLString(name)) {
         DebugTrace("ValidatePJLString - szString: %s\n", name.c_str());
         name.clear();

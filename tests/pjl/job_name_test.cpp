@@ -118,6 +118,9 @@ TEST_F(JobName, ACustomNameKeepsFifteenCharactersWhateverItsEncoding) {
     EXPECT_EQ(Name(u"unused"), "テスト" + kStamp);
     UseCustomName(std::string(kHyouAnsi) + '\\');
     EXPECT_EQ(Name(u"unused"), "表\\\\" + kStamp) << "a second byte is no backslash to double";
+    job.dwRemoveAppName = 1;
+    UseCustomName(Times(22, kHyouAnsi.data()) + "Microsoft Word - Minutes");
+    EXPECT_EQ(Name(u"unused"), "Minutes" + kStamp) << "the limit of 80 counts the bytes that the settings hold";
 }
 
 TEST_F(JobName, WithoutTheStampACustomNameKeeps80BytesAndTheSecondName256) {
