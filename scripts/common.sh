@@ -6,7 +6,7 @@ BUILD_PACKAGES=(cmake ninja-build)
 DLL_PACKAGES=(g++-mingw-w64-x86-64-posix)
 STANDIN_PACKAGES=(libstb-dev fonts-liberation)
 WINE_PACKAGES=(wine wine64 xvfb xauth)
-NATIVE_PACKAGES=(clang libclang-rt-14-dev googletest)
+NATIVE_PACKAGES=(clang libclang-rt-14-dev llvm-14 googletest)
 
 # need PACKAGE...: installs those that are missing.
 need() {
