@@ -9,6 +9,20 @@ enum class Spacing : u8 { Fixed = 0, Proportional = 1 };
 
 constexpr u16 kArabicSymbolSet = 2;  // 0B
 
+// Named after the bytes that begin a two-byte character.
+enum class TextParsing : u8 { OneByte = 0, LeadFrom21 = 21, ShiftJis = 31, LeadFrom80 = 38 };
+
+TextParsing TextParsingOf(const FontInfo& font) {
+    if (font.UsesGlyphIndices() || !font.IsDeviceFont()) return TextParsing::LeadFrom80;
+    switch (font.bCharSet) {
+        case CharSet::ShiftJis: return TextParsing::ShiftJis;
+        case CharSet::Hangul:
+        case CharSet::Gb2312: return TextParsing::LeadFrom21;
+        case CharSet::Big5: return TextParsing::LeadFrom80;
+        default: return TextParsing::OneByte;
+    }
+}
+
 // Characters per inch of a fixed-pitch font.
 f32 PitchOf(u16 points) {
     constexpr f64 kPitchAtOnePoint = 140;
@@ -17,11 +31,16 @@ f32 PitchOf(u16 points) {
 
 }  // namespace
 
+void CPcl5ePrinter::SetTextParsingMethod(const FontInfo& font) {
+    PutEscape("&t#P", TextParsingOf(font));
+}
+
 bool CPcl5ePrinter::SelectDeviceFont(const FontInfo& font, const FontSelection& selection) {
     CDownloadFont& entry = FindOrAddFont(font);
-    const bool newValues =
-        AnyOf(Update(m_Page.fPointSize, selection.points), Update(m_Page.nStyle, selection.style),
-              Update(m_Page.nWeight, selection.weight), Update(m_Page.nEscapement, font.nEscapement));
+    // One device font may serve two character sets, whose bytes the printer has to read differently.
+    const bool newValues = AnyOf(Update(m_Page.fPointSize, selection.points), Update(m_Page.nStyle, selection.style),
+                                 Update(m_Page.nWeight, selection.weight), Update(m_Page.nEscapement, font.nEscapement),
+                                 Update(m_Page.nTextParsing, TextParsingOf(font)));
     if (SelectFont(entry) && !newValues) return false;
 
     PutFontCharacteristics(font, selection);

@@ -84,11 +84,12 @@ public:
     void NotePenInStretchedUnits() { m_Page.bCursorStretched = true; }
 
     // pcl_commands.cpp: text
-    void SetTextParsingMethod(const FontInfo& font);
     void SetTextPath(TextPath path);
     void SelectSymbolSet(u16 value);
 
-    // font_selection.cpp. For soft fonts too. False when the font was selected already.
+    // font_selection.cpp
+    void SetTextParsingMethod(const FontInfo& font);
+    // For soft fonts too. False when the font was selected already.
     bool SelectDeviceFont(const FontInfo& font, const FontSelection& selection);
 
     // text_output.cpp. A position for each code; the caller has moved the cursor to the first.

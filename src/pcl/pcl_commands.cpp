@@ -3,23 +3,6 @@
 #include "support/numbers.h"
 
 namespace pcl5e {
-namespace {
-
-// Named after the bytes that begin a two-byte character.
-enum class TextParsing : u8 { OneByte = 0, LeadFrom21 = 21, ShiftJis = 31, LeadFrom80 = 38 };
-
-TextParsing TextParsingOf(const FontInfo& font) {
-    if (font.UsesGlyphIndices() || !font.IsDeviceFont()) return TextParsing::LeadFrom80;
-    switch (font.bCharSet) {
-        case CharSet::ShiftJis: return TextParsing::ShiftJis;
-        case CharSet::Hangul:
-        case CharSet::Gb2312: return TextParsing::LeadFrom21;
-        case CharSet::Big5: return TextParsing::LeadFrom80;
-        default: return TextParsing::OneByte;
-    }
-}
-
-}  // namespace
 
 void CPcl5ePrinter::SetCopies(u16 copies) {
     PutEscapeIfChanged(m_Job.nCopies, "&l#X", copies);
@@ -71,10 +54,6 @@ void CPcl5ePrinter::MoveCursor(i32 x, i32 y) {
     const bool newX = Update(m_Page.cursor.x, x) && x != kUnset;
     const bool newY = Update(m_Page.cursor.y, y) && y != kUnset;
     if (newX || newY) GLCommand("PA", x, y);
-}
-
-void CPcl5ePrinter::SetTextParsingMethod(const FontInfo& font) {
-    PutEscape("&t#P", TextParsingOf(font));
 }
 
 void CPcl5ePrinter::SetTextPath(TextPath path) {

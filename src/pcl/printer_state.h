@@ -49,6 +49,7 @@ struct PclPageState {
     i32 nStyle = kUnset;
     i32 nWeight = kUnset;
     i32 nEscapement = kUnset;
+    i32 nTextParsing = kUnset;
     i32 nTextPath = kUnset;
     i32 nRasterRes = kUnset;
     i32 nRasterPresentation = kUnset;

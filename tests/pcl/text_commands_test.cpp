@@ -68,6 +68,14 @@ TEST_F(TextCommands, ADeviceFontIsSelectedOnceAndAgainWhenAnyOfItsValuesChanges)
     EXPECT_TRUE(printer.SelectDeviceFont(Resident(u"Courier", 10), {13, kLatin1, 0, 0}));
 }
 
+TEST_F(TextCommands, ADeviceFontIsSelectedAgainWhenItsBytesAreToBeReadDifferently) {
+    FontInfo& font = Resident(u"Arial");
+    Select(font);
+    font.bCharSet = CharSet::ShiftJis;
+    printer.SelectDeviceFont(font, {12, kLatin1});
+    EXPECT_THAT(Take(), testing::HasSubstr("<ESC>&t31P"));
+}
+
 TEST_F(TextCommands, AFixedPitchDeviceFontGoesByItsPitchUnlessItIsJapanese) {
     FontInfo& font = Resident(u"Courier");
     font.bSpacingCode = kFixedPitch;
