@@ -84,7 +84,8 @@ struct FontInfo {
     bool IsItalicVariant() const { return Has(FontFlag::ItalicVariant); }
     bool IsEmboldened() const { return Has(FontFlag::Emboldened); }
     bool IsSlanted() const { return Has(FontFlag::Slanted); }
-    bool IsBitmapDownload() const { return Has(FontFlag::BitmapDownload); }
+    // The host may keep the mark of an earlier run in a font that substitution has since made a device font.
+    bool IsBitmapDownload() const { return Has(FontFlag::BitmapDownload) && !IsDeviceFont(); }
     bool IsOutlineDownload() const { return Has(FontFlag::OutlineDownload); }
 
     bool IsHeavy() const { return nWeight > kNormalWeight; }

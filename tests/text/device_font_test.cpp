@@ -61,6 +61,15 @@ TEST_F(DeviceFontText, ARunSelectsItsFontFromTheHostsTableAndPrintsInItsCodePage
     EXPECT_EQ(Readable(Draw(font, {100, 200}, u"b")), "<ESC>*p100x200Yb");
 }
 
+TEST_F(DeviceFontText, AFontThatAnEarlierRunPrintedAsBitmapsIsSelectedAndPlacedLikeAnyOther) {
+    Font& font = NewFont({.family = u"Courier", .points = 10, .resident = true});
+    font.info.Set(FontFlag::BitmapDownload);
+    TextRun run(font, {100, 200}, u"a^");
+    run.positions[1] = run.positions[0];
+    EXPECT_THAT(Readable(Draw(run)),
+                EndsWith("<ESC>(s0p14h0s0B<ESC>&t0P<ESC>(19U<ESC>(s4099T<ESC>*p100x200Ya<ESC>*p100X^"));
+}
+
 TEST_F(DeviceFontText, AGlyphStaysWhenTheCentreOfItsCellIsWithinOneDotOfTheClip) {
     // Cells of 40 by 100 dots.
     Font& font = NewFont({.family = u"Arial", .resident = true});
