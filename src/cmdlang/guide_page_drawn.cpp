@@ -8,6 +8,7 @@
 #include "host/surface.h"
 #include "module/pdl_init.h"
 #include "platform/canvas.h"
+#include "support/lookup.h"
 #include "support/numbers.h"
 
 namespace pcl5e {
@@ -23,10 +24,7 @@ struct Typography {
     GuidePoints points = {};
 };
 
-constexpr struct {
-    Language language;
-    Typography typography;
-} kTypographies[] = {
+constexpr Entry<Language, Typography> kTypographies[] = {
     {Bulgarian, {"Arial", CharSet::Ansi, {25, 30, 20, 20}}},
     {Danish, {"Arial", CharSet::Ansi, {30, 40, 20, 24}}},
     {German, {"Arial", CharSet::Ansi, {20, 45, 20, 20}}},
@@ -50,10 +48,7 @@ Typography TypographyOf(Language language, PlatformKind platformKind) {
     if (IsRightToLeft(language)) {
         return {platformKind == PlatformKind::Ansi ? "Ms Sans Serif" : "Microsoft Sans Serif", CharSet::Arabic};
     }
-    for (const auto& row : kTypographies) {
-        if (row.language == language) return row.typography;
-    }
-    return {};
+    return Lookup(kTypographies, language).value_or(Typography{});
 }
 
 // The sheet is designed in inches on Letter paper, and stretched to the real page.

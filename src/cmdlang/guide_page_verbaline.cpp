@@ -6,6 +6,7 @@
 #include "module/pdl_init.h"
 #include "pcl/verbaline.h"
 #include "support/code_page.h"
+#include "support/lookup.h"
 #include "support/text.h"
 
 namespace pcl5e {
@@ -14,10 +15,7 @@ namespace {
 using enum Language;
 
 // The languages that the printer's Western symbol set can spell.
-constexpr struct {
-    Language language;
-    GuidePoints points;
-} kTranslations[] = {
+constexpr Entry<Language, GuidePoints> kTranslations[] = {
     {German, {20, 45, 20, 20}},  {Spanish, {24, 27, 19, 22}}, {French, {28, 40, 20, 18}},
     {Italian, {28, 40, 20, 18}}, {Dutch, {26, 35, 20, 21}},   {Portuguese, {28, 37, 18, 18}},
 };
@@ -72,10 +70,8 @@ class GuideScript {
 public:
     GuideScript(CApiHostDevice& device, u32 codePage)
         : m_device(device), m_codePage(codePage), m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge) {
-        const Language language = GuidePageLanguage(device);
-        for (const auto& translation : kTranslations) {
-            if (translation.language != language) continue;
-            m_points = translation.points;
+        if (const auto points = Lookup(kTranslations, GuidePageLanguage(device))) {
+            m_points = *points;
             m_stringOffset = 0;
         }
     }

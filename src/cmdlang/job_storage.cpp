@@ -5,7 +5,6 @@
 #include "cmdlang/verbaline_gate.h"
 #include "host/job_rules.h"
 #include "platform/clock.h"
-#include "platform/code_pages.h"
 #include "platform/system.h"
 #include "support/name_text.h"
 
@@ -33,7 +32,7 @@ std::string StoredJobName(CApiHostDevice& device, const JobSettings& job) {
 
     const std::u16string_view document = TextAt(device.GetDocumentName());
     if (!platform::GetSystemVersion().isNt) return NarrowToLowBytes(document.substr(0, kMaxJobName));
-    const std::string name = platform::ToMultiByte(document, platform::kSystemCodePage);
+    const std::string name = ToAnsi(document);
     return name.size() <= kMaxJobName ? name : std::string();
 }
 

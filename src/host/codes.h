@@ -2,18 +2,10 @@
 // Windows' own. A record may hold a code that has no name here.
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
-#include <type_traits>
-
 #include "platform/types.h"
+#include "support/lookup.h"
 
 namespace pcl5e {
-
-template <class Code>
-constexpr bool IsOneOf(Code code, std::initializer_list<std::type_identity_t<Code>> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
 
 enum class Paper : i16 {
     Letter = 1,

@@ -4,31 +4,13 @@
 #include <string_view>
 
 #include "host/host_object.h"
+#include "platform/char_set.h"
 #include "support/bits.h"
 #include "support/text.h"
 
 namespace pcl5e {
 
-// The character sets of Windows.
-enum class CharSet : u8 {
-    Ansi = 0,
-    Symbol = 2,
-    ShiftJis = 128,
-    Hangul = 129,
-    Johab = 130,
-    Gb2312 = 134,
-    Big5 = 136,
-    Greek = 161,
-    Turkish = 162,
-    Vietnamese = 163,
-    Hebrew = 177,
-    Arabic = 178,
-    Baltic = 186,
-    Russian = 204,
-    Thai = 222,
-    EastEurope = 238,
-    Oem = 255,
-};
+using platform::CharSet;
 
 // The bits of FontInfo::dwFontFlags, by position.
 enum class FontFlag : int {

@@ -17,6 +17,7 @@ enum class PatternType : u8 { Black = 0, White = 1, Shade = 2, CrossHatch = 3, U
 enum class PatternReference : u8 { FollowsPrintDirection = 0 };
 enum class Transparency : u8 { Transparent = 0, Opaque = 1 };
 enum class PixelPlacement : u8 { GridIntersection = 0, GridCentred = 1 };
+enum class Spacing : u8 { Fixed = 0, Proportional = 1 };
 enum class TextPath : i16 { Vertical = -1, Horizontal = 0 };
 
 // Logical pattern ids below this one are the printer's own shades and hatches.

@@ -3,19 +3,15 @@
 
 #include "pcl/base_printer.h"
 #include "platform/code_pages.h"
+#include "support/lookup.h"
 
 namespace pcl5e {
 namespace {
 
 constexpr u32 kWesternCodePage = 1252;
 
-struct CharsetCodePage {
-    CharSet charSet;
-    u32 codePage;
-};
-
 // Greek and Hebrew are left to the Western page, and Cyrillic goes to the DOS page.
-constexpr CharsetCodePage kCodePages[] = {
+constexpr Entry<CharSet, u32> kCodePages[] = {
     {CharSet::Symbol, CBasePrinter::kSymbolCodePage},
     {CharSet::ShiftJis, 932},
     {CharSet::Hangul, 949},
@@ -48,8 +44,7 @@ GlyphCodeBytes CBasePrinter::GetGlyphCodeBytes(const CDownloadFont* entry, u16 g
 }
 
 u32 CBasePrinter::CharsetToCodePage(CharSet charSet) {
-    const auto* row = std::ranges::find(kCodePages, charSet, &CharsetCodePage::charSet);
-    return row != std::end(kCodePages) ? row->codePage : kWesternCodePage;
+    return Lookup(kCodePages, charSet).value_or(kWesternCodePage);
 }
 
 u32 CBasePrinter::GetEntryCodePage(const CDownloadFont* entry) {

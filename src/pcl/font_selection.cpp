@@ -5,8 +5,6 @@
 namespace pcl5e {
 namespace {
 
-enum class Spacing : u8 { Fixed = 0, Proportional = 1 };
-
 constexpr u16 kArabicSymbolSet = 2;  // 0B
 
 // Named after the bytes that begin a two-byte character.

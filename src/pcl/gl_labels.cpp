@@ -8,7 +8,6 @@ namespace {
 
 // The attributes of SD.
 enum FontAttribute : i32 { kSymbolSet = 1, kSpacing = 2, kHeight = 4, kPosture = 5, kWeight = 6, kTypeface = 7 };
-constexpr i32 kProportional = 1;
 constexpr i32 kBoldWeight = 3;
 
 // DT cannot name these.
@@ -33,7 +32,7 @@ void CPcl5ePrinter::GLDefineLabelFont(const FontInfo& font, const FontSelection&
     // clang-format off
     const i32 attributes[] = {
         kSymbolSet, selection.symbolSet,
-        kSpacing, kProportional,
+        kSpacing, static_cast<i32>(Spacing::Proportional),
         kHeight, selection.points,
         kPosture, font.WantsItalic() ? 1 : 0,
         kWeight, font.WantsBold() ? kBoldWeight : 0,

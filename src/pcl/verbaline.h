@@ -7,18 +7,11 @@
 #include <utility>
 
 #include "host/device.h"
+#include "support/syntax_literal.h"
 
 namespace pcl5e {
 
-// A piece of VERBALINE syntax. Only a constant converts to it, so outside text in its place does not compile.
-class VerbalineLiteral {
-public:
-    consteval VerbalineLiteral(const char* text) : m_text(text) {}
-    constexpr std::string_view Text() const { return m_text; }
-
-private:
-    std::string_view m_text;
-};
+using VerbalineLiteral = SyntaxLiteral;
 
 // One parameter of a command.
 class VerbalineValue {

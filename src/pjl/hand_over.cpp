@@ -110,12 +110,8 @@ bool IsClientJob(CApiHostDevice& device) {
     return settings && (settings->IsClientJob() || settings->IsClientJobAlt());
 }
 
-bool RunsInProcess(std::u16string_view lowerCaseName) {
-    std::u16string path = platform::ProcessPath();
-    for (char16_t& c : path) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    }
-    return path.find(lowerCaseName) != std::u16string::npos;
+bool RunsInProcess(std::u16string_view name) {
+    return ContainsIgnoringAsciiCase(platform::ProcessPath(), name);
 }
 
 bool RunsInSandboxedBrowser() {

@@ -25,8 +25,8 @@ void DeleteClientPrinterName();
 // Whether a client application handed the job over.
 bool IsClientJob(CApiHostDevice& device);
 
-// Whether the path of the running program holds `lowerCaseName`, in any case.
-bool RunsInProcess(std::u16string_view lowerCaseName);
+// Whether the path of the running program holds `name`, in any case.
+bool RunsInProcess(std::u16string_view name);
 
 // From Windows 8 on, the browser's sandbox keeps a client's values out of the registry; they are printer data then.
 bool RunsInSandboxedBrowser();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/device.h"
+#include "support/syntax_literal.h"
 
 namespace pcl5e {
 
@@ -17,15 +18,7 @@ bool ValidatePJLString(std::string_view text);
 // a pair. A byte 1 to 31 has no escape: a text that holds one gives the empty text.
 std::string EscapePJLString(std::string_view text, size_t maxBytes = std::string::npos);
 
-// A piece of PJL syntax. Only a constant converts to it, so outside text in its place does not compile.
-class PjlLiteral {
-public:
-    consteval PjlLiteral(const char* text) : m_text(text) {}
-    constexpr std::string_view Text() const { return m_text; }
-
-private:
-    std::string_view m_text;
-};
+using PjlLiteral = SyntaxLiteral;
 
 // What follows an unquoted value. The printers know each line in one form only.
 enum class PjlEnd {

@@ -7,22 +7,10 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/char_set.h"
 #include "platform/types.h"
 
 namespace pcl5e::platform {
-
-// The character sets by which the system chooses among its fonts.
-enum class CharSet : u8 {
-    Ansi = 0,
-    Default = 1,
-    ShiftJis = 128,
-    Hangul = 129,
-    Gb2312 = 134,
-    Big5 = 136,
-    Greek = 161,
-    Arabic = 178,
-    Thai = 222,
-};
 
 // Everything is in pixels from the top left corner. Nothing reports a failure: what cannot be drawn is left out.
 class Canvas {

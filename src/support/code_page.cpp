@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/code_pages.h"
+#include "support/lookup.h"
 #include "support/text.h"
 #include "support/trace.h"
 
@@ -22,7 +23,7 @@ Text WithinLimit(Text converted, bool inputWasEmpty, size_t limitWithTerminator)
 u32 ChooseCodePage() {
     constexpr u32 kConverted[] = {874, 932, 936, 949, 950, 1250, 1251, 1253, 1254, 1255, 1256};
     const u32 codePage = platform::AnsiCodePage();
-    return std::count(std::begin(kConverted), std::end(kConverted), codePage) != 0 ? codePage : 0;
+    return IsListed(codePage, kConverted) ? codePage : 0;
 }
 
 std::u16string WidenText(std::string_view text, u32 codePage, bool force) {

@@ -8,8 +8,10 @@ namespace {
 
 constexpr size_t kMaxConverted = 4092;
 
-constexpr char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+template <class Char>
+constexpr bool IsSameLetter(Char a, Char b) {
+    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c; };
+    return lower(a) == lower(b);
 }
 
 }  // namespace
@@ -59,8 +61,11 @@ std::string ValuesToDigits(std::span<const u8> values) {
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), IsSameLetter<char>);
+}
+
+bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), IsSameLetter<char16_t>) != text.end();
 }
 
 }  // namespace pcl5e

@@ -54,6 +54,7 @@ std::string WideToMultiByte(std::u16string_view text, u32 codePage);
 std::string ValuesToDigits(std::span<const u8> values);
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool ContainsIgnoringAsciiCase(std::u16string_view text, std::u16string_view part);
 
 // A byte 1 to 31, which ends or garbles a line in every language that the printer speaks.
 constexpr bool IsControlByte(char byte) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/job_rules.h"
+#include "support/lookup.h"
 #include "support/trace.h"
 
 namespace pcl5e {
@@ -29,10 +30,6 @@ constexpr std::u16string_view kBitmapFontFiles[] = {u"ZvBitPCL.fdf", u"ZvBitPS.f
 // These exist in one style only, so they are listed although they are not regular.
 constexpr std::u16string_view kSingleStyleFaces[] = {u"ITC Zapf Chancery SWA", u"Audrey Two SWC"};
 
-bool IsOneOf(std::span<const std::u16string_view> names, std::u16string_view name) {
-    return std::ranges::find(names, name) != names.end();
-}
-
 template <class Record>
 std::vector<Record> RecordsIn(std::span<const u8> data) {
     std::vector<Record> records(data.size() / sizeof(Record));
@@ -48,12 +45,11 @@ std::u16string_view FamilyOf(std::u16string_view face, std::u16string_view style
 
 // The offset may be odd, and the name ends with the record at the latest.
 std::u16string NameAt(const FontFileRecord& record, u8 offset) {
-    const std::span bytes(reinterpret_cast<const u8*>(&record), sizeof record);
-    std::u16string name;
-    for (size_t at = offset; at + 1 < bytes.size() && (bytes[at] | bytes[at + 1]) != 0; at += 2) {
-        name += static_cast<char16_t>(bytes[at] | bytes[at + 1] << 8);
-    }
-    return name;
+    return WideTextOf(std::span(reinterpret_cast<const u8*>(&record), sizeof record).subspan(offset));
+}
+
+bool IsBitmapFontFile(std::u16string_view name) {
+    return IsListed(name, kBitmapFontFiles);
 }
 
 bool IsFontDataFile(std::u16string_view name) {
@@ -111,7 +107,7 @@ CFontSubList::DeviceFaces CFontSubList::BuildDeviceFontList() {
         const DeviceFontRecord* record = fonts->GetFontRecord(index);
         if (face == kCommandFaceName) continue;
         if (hasBitmapFonts && record && record->IsStyledMember() && style != kRegularStyle) {
-            if (!IsOneOf(kSingleStyleFaces, face)) continue;
+            if (!IsListed(face, kSingleStyleFaces)) continue;
         } else {
             face = FamilyOf(face, style);
         }
@@ -128,12 +124,12 @@ bool CFontSubList::IsBitmapFontModel() {
 
     const CFuncTrace nameTrace("CDeviceFonts::LoadModelData()2");
     const MdBase* model = m_settings.GetCurrentModelData();
-    if (!model || !model->HasFontFileOffsets()) return IsOneOf(kBitmapFontFiles, TextOf(record->wszFontFile));
+    if (!model || !model->HasFontFileOffsets()) return IsBitmapFontFile(TextOf(record->wszFontFile));
     if (!UsePrimaryFontFile()) {
         const std::u16string second = NameAt(*record, record->FontFileOffset2());
-        if (IsFontDataFile(second)) return IsOneOf(kBitmapFontFiles, second);
+        if (IsFontDataFile(second)) return IsBitmapFontFile(second);
     }
-    return IsOneOf(kBitmapFontFiles, NameAt(*record, record->bFontFileOffset));
+    return IsBitmapFontFile(NameAt(*record, record->bFontFileOffset));
 }
 
 bool CFontSubList::UsePrimaryFontFile() {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "pcl/codes.h"
+
 namespace pcl5e {
 namespace {
 
@@ -30,7 +32,6 @@ enum DescriptorField : size_t {
 constexpr u32 kFontDescriptorSize = 72;
 constexpr u8 kUniversalFormat = 16;
 constexpr u8 kTwoByteFont = 3;
-constexpr u8 kProportional = 1;
 constexpr u8 kLetterQuality = 2;
 // No resident font has this style or typeface, so that a selection by characteristics never lands on a soft font.
 constexpr u16 kUnknownStyle = 0x03E0;
@@ -66,7 +67,7 @@ std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFi
     bytes[kStyleHigh] = HighByte(kUnknownStyle);
     setU16(kCellWidth, fields.cellWidth);
     setU16(kCellHeight, fields.cellHeight);
-    bytes[kSpacing] = kProportional;
+    bytes[kSpacing] = static_cast<u8>(Spacing::Proportional);
     setU16(kSymbolSet, static_cast<u8>(font.bCharSet));
     setU16(kPitch, fields.pitch);
     bytes[kStyleLow] = LowByte(kUnknownStyle);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "support/lookup.h"
 #include "text/soft_font_format.h"
 
 namespace pcl5e {
@@ -43,7 +44,7 @@ void AppendInFileOrder(std::vector<u8>& bytes, u32 value) {
 }
 
 bool IsSentTrueTypeTable(u32 tag) {
-    return std::ranges::find(kSentTables, tag) != std::end(kSentTables);
+    return IsListed(tag, kSentTables);
 }
 
 // In the font's own order. A table that is listed twice is taken once, and one that cannot be found is left out.

@@ -1,6 +1,7 @@
 // The dialogs' templates, fonts and code pages, by language.
 #include "ui/dialog_choices.h"
 
+#include "support/lookup.h"
 #include "ui/resource_ids.h"
 
 namespace pcl5e {
@@ -81,10 +82,7 @@ bool ControlsTakeSmallFont(Language language, bool ansi) {
 }
 
 u32 MailboxCodePage(Language language, u32 systemCodePage) {
-    constexpr struct {
-        Language language;
-        u32 codePage;
-    } kCodePages[] = {
+    constexpr Entry<Language, u32> kCodePages[] = {
         {Arabic, 1256},
         {Farsi, 1256},
         {Bulgarian, 1251},
@@ -105,10 +103,7 @@ u32 MailboxCodePage(Language language, u32 systemCodePage) {
         {SimplifiedChinese, 936},
         {TraditionalChinese, 950},
     };
-    for (const auto& row : kCodePages) {
-        if (row.language == language) return row.codePage;
-    }
-    return IsWestern(language) ? 1252 : systemCodePage;
+    return Lookup(kCodePages, language).value_or(IsWestern(language) ? 1252 : systemCodePage);
 }
 
 i32 MailboxExtraWidth(Language language) {

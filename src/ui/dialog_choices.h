@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "host/codes.h"
-#include "platform/canvas.h"
+#include "platform/char_set.h"
 
 namespace pcl5e {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/code_page.h"
+#include "support/lookup.h"
 #include "support/text.h"
 
 namespace pcl5e {
@@ -16,10 +17,7 @@ constexpr size_t kMaxLanguageText = 31;
 constexpr std::u16string_view kEnglishFile = u"ZVWTEN82.HLP";
 constexpr std::u16string_view kJapaneseFile = u"ZVWTJP82.HLP";
 
-constexpr struct {
-    Language language;
-    std::u16string_view name;
-} kTranslatedFiles[] = {
+constexpr Entry<Language, std::u16string_view> kTranslatedFiles[] = {
     {Czech, u"ZVWTCZ82.HLP"},
     {German, u"ZVWTDE82.HLP"},
     {Spanish, u"ZVWTSP82.HLP"},
@@ -37,18 +35,13 @@ std::string HelpPath(std::u16string_view directory, std::u16string_view name, u3
     return NarrowToFit(std::u16string(directory).append(name), codePage, kMaxPath);
 }
 
-// In wide text, where the second byte of a Japanese character cannot pass for a letter.
-bool ContainsInAnyCase(std::u16string_view text, std::u16string_view capitals) {
-    const auto matches = [](char16_t c, char16_t capital) { return c == capital || c == capital - u'A' + u'a'; };
-    return std::search(text.begin(), text.end(), capitals.begin(), capitals.end(), matches) != text.end();
-}
-
 }  // namespace
 
 HelpFile SettingsHelpFile(std::u16string_view directory, std::u16string_view languageText, u32 codePage) {
+    // Searched as wide text, where the second byte of a Japanese character cannot pass for a letter.
     const std::u16string text(languageText.substr(0, kMaxLanguageText));
-    if (ContainsInAnyCase(text, u"EN")) return {HelpPath(directory, kEnglishFile, codePage)};
-    if (ContainsInAnyCase(text, u"J")) return {HelpPath(directory, kJapaneseFile, codePage)};
+    if (ContainsIgnoringAsciiCase(text, u"EN")) return {HelpPath(directory, kEnglishFile, codePage)};
+    if (ContainsIgnoringAsciiCase(text, u"J")) return {HelpPath(directory, kJapaneseFile, codePage)};
     if (text.ends_with(u"CHM") || text.ends_with(u"chm")) {
         return {HelpPath(directory, text + u"::/context.txt", codePage), HelpViewer::HtmlHelp};
     }
@@ -57,9 +50,7 @@ HelpFile SettingsHelpFile(std::u16string_view directory, std::u16string_view lan
 
 std::vector<std::string> MailboxHelpFiles(std::u16string_view directory, Language language, u32 codePage) {
     std::vector<std::string> paths;
-    for (const auto& file : kTranslatedFiles) {
-        if (file.language == language) paths.push_back(HelpPath(directory, file.name, codePage));
-    }
+    if (const auto name = Lookup(kTranslatedFiles, language)) paths.push_back(HelpPath(directory, *name, codePage));
     paths.push_back(HelpPath(directory, kEnglishFile, codePage));
     return paths;
 }
