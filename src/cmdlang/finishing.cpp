@@ -18,7 +18,7 @@ void SendChoice(CApiHostDevice& device, VerbalineLiteral mnemonic, std::optional
 
 // Staplers 1 and 2 are fixed in the finisher: which corner each meets depends on how paper and page lie.
 std::optional<i32> CornerStapler(bool upperLeft, Paper paper, bool landscape) {
-    if (!IsShortPaper(paper) && !IsLongPaper(paper)) return std::nullopt;
+    if (!IsFinisherPaper(paper)) return std::nullopt;
     const bool firstIsUpperLeft = IsShortPaper(paper) == landscape;
     return upperLeft == firstIsUpperLeft ? 1 : 2;
 }
@@ -28,7 +28,7 @@ std::optional<i32> StapleNumber(StaplePosition position, bool namedCorners, Pape
         case StaplePosition::UpperLeft: return namedCorners ? 50 : CornerStapler(true, paper, landscape);
         case StaplePosition::UpperRight: return namedCorners ? 51 : CornerStapler(false, paper, landscape);
         case StaplePosition::TwoStaples:
-            if (IsShortPaper(paper) || (IsLongPaper(paper) && paper != Paper::Folio)) return 3;
+            if (IsFinisherPaper(paper) && paper != Paper::Folio) return 3;
             return std::nullopt;
         case StaplePosition::TwoLeft: return 52;
         case StaplePosition::TwoRight: return 53;

@@ -64,11 +64,9 @@ void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     const DriverSettings* driver = DriverOf(device);
     const MdBase* model = ModelOf(device);
-    const DEVMODEW* devMode = DevModeOf(device);
     if (!job || !driver || !model || model->HasFinisher()) return;
 
-    // Unlike the copies command, this one heeds either way of asking for collation.
-    const bool collated = job->CollatesInPrinter() || (devMode && devMode->AsksCollation());
+    const bool collated = IsCollationAskedEitherWay(device);
     if (PrinterMakesCopies(*job, *driver, *model, collated)) VerbalineOf(device).Command("JOBT");
 }
 

@@ -64,7 +64,7 @@ struct Sheet {
 
     // With a finishing edge, the page turns when it is bound along an edge of the same length.
     bool TurnsWithEdge() const {
-        const FinishEdge edge = job.Edge() == FinishEdge::Mixed ? job.SmallPaperEdge(portrait) : job.Edge();
+        const FinishEdge edge = job.MainEdge(portrait);
         if (edge > FinishEdge::Mixed) return false;
         return TurnsFor(IsLongEdge(edge) ? Binding::LongEdge : Binding::ShortEdge);
     }
@@ -235,6 +235,10 @@ PclOrientation CPDLInit::GetPclOrientationFinishing(CApiHostDevice& device) cons
     if (job->IsStapling()) return StapledOrientation(sheet, *model, m_nStapleOrientation);
     if (!job->IsPunching()) return Portrait;
     return UsesFinishEdge(*job, *model) ? WithEdge(sheet, PunchRow(sheet)) : WithoutEdge(sheet, ReverseLandscape);
+}
+
+PclOrientation CPDLInit::DecideOrientation(CApiHostDevice& device) const {
+    return IsTurnedForFinisher(device) ? GetPclOrientationFinishing(device) : GetPclOrientation(device);
 }
 
 }  // namespace pcl5e

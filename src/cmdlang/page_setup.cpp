@@ -8,8 +8,7 @@ namespace pcl5e {
 namespace {
 
 bool FinishesOnLongEdge(const JobSettings& job) {
-    if (job.Edge() != FinishEdge::Mixed) return IsLongEdge(job.Edge());
-    return IsLongEdge(job.SmallPaperEdge(true)) || IsLongEdge(job.SmallPaperEdge(false));
+    return IsLongEdge(job.MainEdge(true)) || IsLongEdge(job.MainEdge(false));
 }
 
 bool PrinterRepeatsJob(const JobSettings& job, const DriverSettings& driver, const MdBase& model, bool collated) {
@@ -39,7 +38,7 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
     const PaperRecord* paper = SelectedPaperOf(device);
     if (!paper) return false;
     if (model->FeedsOnlyLetterAndA4LongEdge()) return IsOneOf(paper->PaperCode(), {Paper::Letter, Paper::A4});
-    return IsShortPaper(paper->PaperCode()) || paper->PaperCode() == Paper::Size16K;
+    return IsFedLongEdgeFirst(paper->PaperCode());
 }
 
 // A finishing edge that runs along the paper's way exchanges the two bindings.

@@ -184,14 +184,6 @@ f32 MillimetersToInches(f32 millimeters) {
     return millimeters / 25.4F;
 }
 
-Size PrintableArea(CApiHostDevice& device) {
-    CApiHostSettings* settings = device.GetSettings();
-    const PageInfo* page = device.GetPageInfo();
-    Size area;
-    if (settings && page) settings->GetPrintableArea(&area, page->OrientationCode());
-    return area;
-}
-
 // In single precision, whose rounding decides the last decipoint.
 u16 Decipoints(i32 dots, i32 resolution) {
     const f32 perDot = 720.0F / static_cast<f32>(PrintResolution(resolution));
@@ -251,11 +243,11 @@ void CPDLInit::SendVerbalinePaperComment(CApiHostDevice& device) {
 }
 
 u16 CPDLInit::GetPictureFrameWidth(CApiHostDevice& device, i32 resolution) {
-    return Decipoints(PrintableArea(device).cx, resolution);
+    return Decipoints(PrintableArea(device).value_or(Size{}).cx, resolution);
 }
 
 u16 CPDLInit::GetPictureFrameHeight(CApiHostDevice& device, i32 resolution) {
-    return Decipoints(PrintableArea(device).cy, resolution);
+    return Decipoints(PrintableArea(device).value_or(Size{}).cy, resolution);
 }
 
 }  // namespace pcl5e

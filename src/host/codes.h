@@ -66,6 +66,14 @@ constexpr bool IsShortPaper(Paper paper) {
 constexpr bool IsLongPaper(Paper paper) {
     return IsOneOf(paper, {Paper::Tabloid, Paper::Ledger, Paper::Legal, Paper::A3, Paper::B4, Paper::Folio});
 }
+constexpr bool IsFinisherPaper(Paper paper) {
+    return IsShortPaper(paper) || IsLongPaper(paper);
+}
+
+// On a model that does not say otherwise.
+constexpr bool IsFedLongEdgeFirst(Paper paper) {
+    return IsShortPaper(paper) || paper == Paper::Size16K;
+}
 
 // The Japanese envelopes whose flap, 60 mm long, is at their short end.
 constexpr bool IsEndFlapEnvelope(Paper paper) {

@@ -28,7 +28,7 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
 Paper JobPaperCode(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (job && job->IsScaled()) {
-        const PaperRecord* paper = PaperAt(device, job->wPaperIndex);
+        const PaperRecord* paper = SelectedPaperOf(device);
         return paper ? paper->PaperCode() : Paper::Custom;
     }
     const DEVMODEW* devMode = DevModeOf(device);
@@ -52,6 +52,15 @@ OrientationKind JobOrientationKind(CApiHostDevice& device) {
     return KindOf(device, 0);
 }
 
+std::optional<Size> PrintableArea(CApiHostDevice& device) {
+    CApiHostSettings* settings = device.GetSettings();
+    const PageInfo* page = device.GetPageInfo();
+    if (!settings || !page) return std::nullopt;
+    Size area;
+    settings->GetPrintableArea(&area, page->OrientationCode());
+    return area;
+}
+
 i32 RequestedCopies(CApiHostDevice& device) {
     if (OrBlank(DriverOf(device)).TakesCopiesFromDevMode()) {
         const DEVMODEW* devMode = DevModeOf(device);
@@ -71,8 +80,16 @@ bool IsCollationAsked(CApiHostDevice& device) {
     return devMode && devMode->AsksCollation();
 }
 
+bool IsCollationAskedEitherWay(CApiHostDevice& device) {
+    return OrBlank(JobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+}
+
 bool CanCollateInPrinter(CApiHostDevice& device) {
     return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(ModelOf(device)).Collates();
+}
+
+bool CanKeepJobs(const MdBase& model, const DriverSettings& driver) {
+    return driver.HasStorageDevice() || (driver.HasCollationDevice() && model.HasRetentionVariant());
 }
 
 bool IsDuplexJob(CApiHostDevice& device) {

@@ -22,13 +22,21 @@ bool IsLandscapePage(CApiHostDevice& device);
 // The orientation of the job as a whole.
 OrientationKind JobOrientationKind(CApiHostDevice& device);
 
+// The current page's printable area, in dots. Nothing without page information.
+std::optional<Size> PrintableArea(CApiHostDevice& device);
+
 // The copies that the user asked for, from the record that the driver settings name. 1 when that is missing.
 i32 RequestedCopies(CApiHostDevice& device);
 
 // Whether the job asks for collated copies: by its own flag where the driver settings say so, else by the device mode.
 bool IsCollationAsked(CApiHostDevice& device);
+// For the commands that heed both, whatever the driver settings say.
+bool IsCollationAskedEitherWay(CApiHostDevice& device);
 // Whether the printer can make such copies from one.
 bool CanCollateInPrinter(CApiHostDevice& device);
+
+// Whether the printer has a device on which a job can stay after it has been printed.
+bool CanKeepJobs(const MdBase& model, const DriverSettings& driver);
 
 // Whether the job asks the printer to print on both sides, and whether the printer can.
 bool IsDuplexJob(CApiHostDevice& device);

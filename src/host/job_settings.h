@@ -227,6 +227,7 @@ struct alignas(4) JobSettings {
     // Duplex. Whether the job prints on both sides also depends on the device mode: see `IsDuplexJob`.
     bool HasPrinterDuplex() const { return Bit(wDuplex, 0); }
     bool IsManualDuplex() const { return Bit(wDuplex, 1); }
+    bool HasEitherDuplex() const { return HasPrinterDuplex() || IsManualDuplex(); }
     bool WantsGuidePage() const { return IsManualDuplex() && Bit(wDuplex, 2); }
     bool HasDuplexOn() const { return Bit(wDuplex, 3); }
     Binding BindingEdge() const { return static_cast<Binding>(Bits(wBinding, 0, 13)); }
@@ -274,6 +275,8 @@ struct alignas(4) JobSettings {
     FinishEdge LargePaperEdge(bool portrait) const {
         return static_cast<FinishEdge>(portrait ? Bits(wFinishEdgePos, 0, 1) : Bits(wFinishEdgePos, 2, 3));
     }
+    // Where one edge has to stand for the job, that of a mixed binding is the small paper's.
+    FinishEdge MainEdge(bool portrait) const { return Edge() == FinishEdge::Mixed ? SmallPaperEdge(portrait) : Edge(); }
 
     // Output and collation.
     bool HasRotatedCollation() const { return Bit(dwJobFlags, 6); }

@@ -46,7 +46,7 @@ const ThinLineRecord* ThinLineOf(CApiHostDevice& device) {
 }
 
 const FontFileRecord* FontFileOf(CApiHostDevice& device) {
-    return static_cast<const FontFileRecord*>(Ask(device, &CApiHostSettings::GetModelRecord, ModelList::FontFiles, 0U));
+    return EntryAt<FontFileRecord>(device, ModelList::FontFiles, 0);
 }
 
 const LegacyOptionTable* LegacyOptionsOf(CApiHostDevice& device) {

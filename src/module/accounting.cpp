@@ -1,7 +1,7 @@
 // The accounting comments and the page count at the end of a job.
 #include "module/accounting.h"
 
-#include "host/records.h"
+#include "host/job_rules.h"
 #include "pcl/verbaline.h"
 #include "support/numbers.h"
 
@@ -60,7 +60,7 @@ void SendAccountingComments(CApiHostDevice& device) {
         device.Write(VerbalineComment({name, "=", word}));
     };
     if (const MdBase* model = ModelOf(device)) send("Colormode", ColorModeWord(*job, *model));
-    const bool duplex = job->HasPrinterDuplex() || job->IsManualDuplex();
+    const bool duplex = job->HasEitherDuplex();
     send("Duplex", duplex ? "DUPLEX" : "SIMPLEX");
     if (duplex) send("Binding", job->BindingEdge() == Binding::LongEdge ? "LEFT_RIGHT" : "TOP");
     send("Staple", StapleWord(*job));
@@ -70,10 +70,8 @@ void SendAccountingComments(CApiHostDevice& device) {
 
 void SendPageTotals(CApiHostDevice& device, u32 monoSheets) {
     const DriverSettings* driver = DriverOf(device);
-    const DEVMODEW* devMode = DevModeOf(device);
-    const JobSettings* job = JobOf(device);
-    if (!driver || (driver->TakesCopiesFromDevMode() ? !devMode : !job)) return;
-    const i64 copies = driver->TakesCopiesFromDevMode() ? devMode->dmCopies : job->wCopies;
+    if (!driver || (driver->TakesCopiesFromDevMode() ? !DevModeOf(device) : !JobOf(device))) return;
+    const i64 copies = RequestedCopies(device);
     device.Write(VerbalineComment({"Color=0, Mono=", Decimal(monoSheets * copies)}));
 }
 
@@ -81,8 +79,8 @@ void ReportPageCount(CApiHostDevice& device, u32 monoSheets) {
     const DriverSettings* driver = DriverOf(device);
     const JobSettings* job = JobOf(device);
     if (!driver || !driver->bReportPageCount || !job) return;
-    u32 copies = job->bCarbonCopy ? job->wCarbonCopies : job->wCopies;
-    if (job->bCarbonCopy) {
+    u32 copies = job->HasCarbonCopies() ? job->wCarbonCopies : job->wCopies;
+    if (job->HasCarbonCopies()) {
         for (const CarbonCopyEntry& entry : job->CarbonCopyEntries) copies += entry.dwCopies;
     }
     device.SetPageCount(monoSheets * copies);

@@ -100,16 +100,12 @@ std::optional<PageSetup> CPdlPcl5e::DecidePageSetup() {
 
     PageSetup page;
     // With several pages on a sheet, the device mode's orientation is the pages' and not the sheet's.
-    page.orientation = job && job->IsNup() ? static_cast<i32>(DecideOrientation()) : devMode->dmOrientation;
+    page.orientation = job && job->IsNup() ? static_cast<i32>(DecideOrientation(*m_pHost)) : devMode->dmOrientation;
     page.paper = static_cast<i32>(JobPaperCode(*m_pHost));
     page.source = devMode->dmDefaultSource;
     page.mediaType = static_cast<u16>(devMode->dmMediaType);
     page.flip = job && job->IsRotated180();
     return page;
-}
-
-PclOrientation CPdlPcl5e::DecideOrientation() {
-    return IsTurnedForFinisher(*m_pHost) ? GetPclOrientationFinishing(*m_pHost) : GetPclOrientation(*m_pHost);
 }
 
 // The VERBALINE blocks go to the host at once, and so overtake the escape that the writer still holds open.
@@ -118,7 +114,7 @@ void CPdlPcl5e::SendPageSetup(const PageSetup& page, const PageSetup& last) {
     SendResolution();
     m_pPrinter->SetCopies(GetPclCopies(device));
     SendPaperSource(device, *m_pPrinter, *page.source);
-    const PclOrientation orientation = DecideOrientation();
+    const PclOrientation orientation = DecideOrientation(device);
     m_pPrinter->SetOrientation(orientation);
     if (page.paper != last.paper || page.mediaType != last.mediaType || page.source != last.source) {
         SendPaperBlock(PaperBlock::WithMediaType);

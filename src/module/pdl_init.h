@@ -97,6 +97,8 @@ public:
     // cmdlang/orientation.cpp
     static PclOrientation GetPclOrientation(CApiHostDevice& device);
     PclOrientation GetPclOrientationFinishing(CApiHostDevice& device) const;
+    // By whichever of the two the job calls for.
+    PclOrientation DecideOrientation(CApiHostDevice& device) const;
 
     // cmdlang/guide_page_drawn.cpp. False when the host cannot give the surface a bitmap to draw into.
     bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface) const;

@@ -3,6 +3,7 @@
 
 #include "host/module_object.h"
 #include "pcl/pcl5e_printer.h"
+#include "pcl/verbaline.h"
 #include "support/trace.h"
 
 namespace pcl5e {
@@ -38,7 +39,7 @@ u32 CPdlPcl5e::Emitpassthrough(u32 /*dwHostArg*/, const PassThroughParams* param
     m_pPrinter->PrepareForBulkData();
 
     std::string_view data(params->data, params->dwLength);
-    if (data.find("!R!") == std::string_view::npos) {
+    if (!HoldsVerbalineBlock(data)) {
         DebugTrace("RETURN HERE");
         return 0;
     }

@@ -93,7 +93,6 @@ private:
     enum class PaperBlock { WithMediaType, WithoutMediaType };
     bool SplitsJobAt(PageEntry entry) const;
     std::optional<PageSetup> DecidePageSetup();
-    PclOrientation DecideOrientation();
     void SendPageSetup(const PageSetup& page, const PageSetup& last);
     void SendResolution();
     void SendPaperBlock(PaperBlock kind);

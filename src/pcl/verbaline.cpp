@@ -70,6 +70,10 @@ void VerbalineScript::Command(VerbalineLiteral mnemonic, std::initializer_list<V
     m_text += CommandText(mnemonic, parameters);
 }
 
+bool HoldsVerbalineBlock(std::string_view bytes) {
+    return bytes.find(kOpenBlock) != std::string_view::npos;
+}
+
 std::string VerbalineComment(std::initializer_list<std::string_view> pieces, std::string_view lineEnd) {
     constexpr std::string_view kCloser = "; EXIT;";
     constexpr size_t kMaxCommentBlock = 259;

@@ -64,6 +64,9 @@ private:
     std::string m_text;
 };
 
+// Whether a block opens anywhere in the bytes.
+bool HoldsVerbalineBlock(std::string_view bytes);
+
 // A whole comment block: "!R! CMNT ", the pieces, "; EXIT;" and the line end, if any.
 // A piece that could end the comment (one with ";" or a control byte) is left out. A block of more than 259 bytes
 // loses text, never its closer.

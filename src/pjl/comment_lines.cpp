@@ -59,7 +59,7 @@ void SendPJL_COMMENTINFO(CApiHostDevice& device) {
     CPDLInit::EnforceColorRestriction(device);
 
     std::string items = "NUP " + Decimal(job->wPagesPerSheet) + ";";
-    items += job->HasPrinterDuplex() || job->IsManualDuplex() ? " DUPLEX ON;" : " DUPLEX OFF;";
+    items += job->HasEitherDuplex() ? " DUPLEX ON;" : " DUPLEX OFF;";
     items += CopiesItem(device);
     items += PrintsInColor(device, OrBlank(model), *job) ? " COLORMODE COLOR;" : " COLORMODE MONO;";
     // Tested by itself, so that a bad address does not take the other items with it.

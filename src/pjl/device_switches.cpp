@@ -22,9 +22,8 @@ bool IsShortEdge(FinishEdge edge) {
 }
 
 std::string_view FeedEdgeWord(const JobSettings& job) {
-    if (job.Edge() != FinishEdge::Mixed) return IsShortEdge(job.Edge()) ? "SHORTEDGE" : "LONGEDGE";
-    if (job.IsMixedBinding()) return "MIXED";
-    return IsShortEdge(job.SmallPaperEdge(true)) && IsShortEdge(job.SmallPaperEdge(false)) ? "SHORTEDGE" : "LONGEDGE";
+    if (job.Edge() == FinishEdge::Mixed && job.IsMixedBinding()) return "MIXED";
+    return IsShortEdge(job.MainEdge(true)) && IsShortEdge(job.MainEdge(false)) ? "SHORTEDGE" : "LONGEDGE";
 }
 
 void SendOnIf(CApiHostDevice& device, PjlLiteral name, bool wanted) {

@@ -55,7 +55,7 @@ Place PortraitPlace(const EdgePlaces& places, FinishEdge edge, bool chosenForThi
 // Landscape turns every place into its opposite, and so does the upper-right corner.
 Place EdgePlace(const EdgePlaces& places, CApiHostDevice& device, const JobSettings& job) {
     const bool portrait = JobOrientationKind(device) == OrientationKind::Portrait;
-    const FinishEdge edge = job.Edge() == FinishEdge::Mixed ? job.SmallPaperEdge(portrait) : job.Edge();
+    const FinishEdge edge = job.MainEdge(portrait);
     const EdgePosition orientation = portrait ? EdgePosition::Portrait : EdgePosition::Landscape;
     Place place = PortraitPlace(places, edge, job.EdgeChosenFor() == orientation);
     if (!portrait) place = Opposite(place);
@@ -79,7 +79,7 @@ std::string_view OlderCornerWord(CApiHostDevice& device, const JobSettings& job,
     }
     if (IsOneOf(outputType, {16, 25, 28, 30, 31, 32, 54, 55, 56, 57, 58, 59, 60})) {
         if (UsesFinishEdge(job, model)) return WordOf(EdgePlace(kOlderStaple, device, job));
-        const bool leftIsOpposed = landscape == (IsShortPaper(paper) || paper == Paper::Size16K);
+        const bool leftIsOpposed = landscape == IsFedLongEdgeFirst(paper);
         return word(left == leftIsOpposed);
     }
     switch (outputType) {

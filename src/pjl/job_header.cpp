@@ -10,8 +10,7 @@ bool IsKeptInPrinter(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     const MdBase& model = OrBlank(ModelOf(device));
     const DriverSettings& driver = OrBlank(DriverOf(device));
-    return (job.IsStored() || job.IsRetained() || job.HasJobProcess()) &&
-           (driver.HasStorageDevice() || (driver.HasCollationDevice() && model.HasRetentionVariant()));
+    return (job.IsStored() || job.IsRetained() || job.HasJobProcess()) && CanKeepJobs(model, driver);
 }
 
 void SendJobReference(CPDLInit& init, CApiHostDevice& device, platform::Library& ipHelper) {

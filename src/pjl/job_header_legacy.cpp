@@ -85,8 +85,7 @@ void CPDLInit::SendPJL_SETMTANDEM(CApiHostDevice& device) {
 void CPDLInit::SendPJL_SETQTY(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
     if (!devMode) return;
-    const bool printerCopies = OrBlank(DriverOf(device)).HasCopyDevice() &&
-                               (OrBlank(JobOf(device)).CollatesInPrinter() || devMode->AsksCollation());
+    const bool printerCopies = OrBlank(DriverOf(device)).HasCopyDevice() && IsCollationAskedEitherWay(device);
     PjlWriter(device).Set("QTY", printerCopies ? devMode->dmCopies : 1, PjlEnd::CrLf);
 }
 

@@ -109,8 +109,7 @@ bool IsJobProcess(StorageMode mode) {
 }
 
 bool CanHoldJobs(const DriverSettings& driver, const MdBase& model) {
-    return driver.HasStorageDevice() || driver.HasCopyOption() ||
-           (driver.HasCollationDevice() && model.HasRetentionVariant());
+    return CanKeepJobs(model, driver) || driver.HasCopyOption();
 }
 
 // QTY has the printer make collated sets of the whole job; COPIES repeats each page.

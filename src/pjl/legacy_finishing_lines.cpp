@@ -25,7 +25,7 @@ std::string_view BookletSheetWord(Paper page) {
 
 // Short paper goes through the finisher long edge first, long paper short edge first.
 std::string_view StaplerWord(StaplePosition staple, Paper paper, bool landscape) {
-    const bool stapleable = IsShortPaper(paper) || IsLongPaper(paper);
+    const bool stapleable = IsFinisherPaper(paper);
     const bool leftIsFront = IsShortPaper(paper) != landscape;
     switch (staple) {
         case StaplePosition::Saddle: return "SADDLESTITCH";
@@ -39,7 +39,7 @@ std::string_view StaplerWord(StaplePosition staple, Paper paper, bool landscape)
 // The stapler of the FINISH line has one place. Letter and A4 can be fed either way to meet it.
 bool FixedStaplerReaches(StaplePosition staple, Paper paper, bool landscape) {
     if (paper == Paper::Letter || paper == Paper::A4) return true;
-    if (!IsShortPaper(paper) && !IsLongPaper(paper)) return false;
+    if (!IsFinisherPaper(paper)) return false;
     return (staple == StaplePosition::UpperLeft) == (IsShortPaper(paper) != landscape);
 }
 
@@ -57,7 +57,7 @@ std::string TrayWord(const OutputOptionRecord& option, const JobSettings& job) {
 void SendPJL_SETMSORT(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
-    const bool collated = job->CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+    const bool collated = IsCollationAskedEitherWay(device);
     const bool subTray = OrBlank(OutputOptionOf(device)).IsSubTray();
     PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(ModelOf(device)), collated, subTray));
 }

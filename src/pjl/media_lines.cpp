@@ -131,9 +131,7 @@ void CPDLInit::SendPJL_SETCOPIES(CApiHostDevice& device) {
 }
 
 bool CPDLInit::IsReverseOrientation(CApiHostDevice& device) const {
-    const PclOrientation orientation =
-        IsTurnedForFinisher(device) ? GetPclOrientationFinishing(device) : GetPclOrientation(device);
-    return orientation == PclOrientation::ReversePortrait || orientation == PclOrientation::ReverseLandscape;
+    return IsOneOf(DecideOrientation(device), {PclOrientation::ReversePortrait, PclOrientation::ReverseLandscape});
 }
 
 Binding CPDLInit::GetDuplexMode(CApiHostDevice& device) {

@@ -3,6 +3,7 @@
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
 #include "platform/account.h"
+#include "platform/code_pages.h"
 #include "platform/system.h"
 #include "support/name_text.h"
 #include "support/trace.h"
@@ -37,7 +38,7 @@ const char* NameOfUnknownAccount(const MdBase& model) {
 std::string UserName(CApiHostDevice& device) {
     if (const DriverSettings* driver = DriverOf(device)) {
         if (driver->bWideUserName != 0 && driver->bPrintManagerLogin == 0) {
-            return CutName(ToUtf8(TextOf(driver->wszUserName)), kMaxWideUserName);
+            return CutName(WideToMultiByte(TextOf(driver->wszUserName), platform::kUtf8CodePage), kMaxWideUserName);
         }
         if (driver->szUserName[0] != 0) return CutName(TextOf(driver->szUserName), kMaxUserName);
     }

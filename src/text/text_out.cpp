@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "host/device_fonts.h"
-#include "host/records.h"
+#include "host/job_rules.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
 #include "support/scoped_value.h"
@@ -33,12 +33,8 @@ bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
 
     const JobSettings* job = JobOf(device);
     const ScopedDeviceState state(device, job && job->ForcesPortrait());
-    const PageInfo* page = device.GetPageInfo();
-    CApiHostSettings* settings = device.GetSettings();
-    if (!page || !settings) return true;
-    Size area;
-    settings->GetPrintableArea(&area, page->OrientationCode());
-    return box.left <= area.cx && box.top <= area.cy;
+    const std::optional<Size> area = PrintableArea(device);
+    return !area || (box.left <= area->cx && box.top <= area->cy);
 }
 
 // The first piece paints the background for all.
