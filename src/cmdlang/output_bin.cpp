@@ -60,19 +60,6 @@ Route RouteOf(u16 type) {
     return {type, type, Stack::Upper};
 }
 
-// The output types whose commands depend on the job.
-enum class Unit : u16 {
-    OffsetStapler = 4,
-    MailboxStapler = 6,
-    Sorter = 8,
-    TwinStacker = 9,
-    SortingStacker = 18,
-    Finisher = 19,
-    LowerFinisher = 23,
-    FoldTray = 34,
-    FinisherAlt = 47,
-};
-
 // These finishers count the corners as the paper lies in them, so long paper is one number behind.
 i32 FinisherStapleNumber(StaplePosition position, bool landscape, bool shortPaper) {
     const auto number = static_cast<i32>(position);
@@ -88,17 +75,17 @@ public:
 
     // For a model whose stack and finishing the PJL header has chosen: only the bin is left to name.
     void SendBinOnly() {
-        switch (static_cast<Unit>(m_option.wOutputType)) {
-            case Unit::MailboxStapler:
+        switch (m_option.Type()) {
+            case OutputType::MailboxStapler:
                 if (m_job.HasMailbox()) SendJobsBin();
                 break;
-            case Unit::Sorter: SendBinOrSorting(); break;
-            case Unit::SortingStacker:
+            case OutputType::Sorter: SendBinOrSorting(); break;
+            case OutputType::MailboxSorter:
                 if (UsesStackerBins()) SendBinOrSorting();
                 break;
-            case Unit::Finisher:
-            case Unit::LowerFinisher:
-            case Unit::FinisherAlt:
+            case OutputType::Finisher:
+            case OutputType::LowerFinisher:
+            case OutputType::FinisherAlt:
                 if (UsesFinisherBins()) m_out.Command("MSTK");
                 break;
             default: SendBin(RouteOf(m_option.wOutputType));
@@ -106,22 +93,23 @@ public:
     }
 
     void SendStack() {
-        switch (static_cast<Unit>(m_option.wOutputType)) {
-            case Unit::OffsetStapler:
+        switch (m_option.Type()) {
+            case OutputType::OffsetStacker:
                 if (m_job.IsStapling()) return m_out.Command("STPL", {1});
                 return Send(Stack::Option, Finishing::Offset);
-            case Unit::MailboxStapler:
+            case OutputType::MailboxStapler:
                 if (m_job.HasStapleOn()) return SendMailboxStaple();
                 if (m_job.HasMailbox()) return SendJobsBin();
                 [[fallthrough]];
-            case Unit::TwinStacker:
+            case OutputType::TwinStacker:
                 return Send(m_job.UsesLowerStack() ? Stack::Lower : Stack::Option, Finishing::Offset);
-            case Unit::Sorter: return SendBinOrSorting();
-            case Unit::SortingStacker: return UsesStackerBins() ? SendBinOrSorting() : Send(Stack::Option);
-            case Unit::Finisher:
-            case Unit::FinisherAlt: return SendFinisher(Stack::Option);
-            case Unit::LowerFinisher: return SendFinisher(Stack::Lower);
-            case Unit::FoldTray: return m_out.Command("FOLD", {1});
+            case OutputType::Sorter: return SendBinOrSorting();
+            case OutputType::MailboxSorter: return UsesStackerBins() ? SendBinOrSorting() : Send(Stack::Option);
+            case OutputType::Finisher:
+            case OutputType::FinisherAlt: return SendFinisher(Stack::Option);
+            case OutputType::LowerFinisher: return SendFinisher(Stack::Lower);
+            case OutputType::FoldTray: return m_out.Command("FOLD", {1});
+            default: break;
         }
         const Route route = RouteOf(m_option.wOutputType);
         Send(route.stack);

@@ -180,8 +180,8 @@ Measures ListedMeasures(const PaperRecord& paper, bool metric) {
             IsEndFlapEnvelope(paper.PaperCode()) ? height + flap : height};
 }
 
-f32 MillimetersToInches(f32 millimeters) {
-    return millimeters / 25.4F;
+f32 MillimetresToInches(f32 millimetres) {
+    return millimetres / 25.4F;
 }
 
 // In single precision, whose rounding decides the last decipoint.
@@ -227,9 +227,9 @@ void CPDLInit::SendVerbalineSCSZ(CApiHostDevice& device) {
         "SCSZ ", {VerbalineValue::Real(measures.width, 2), VerbalineValue::Real(measures.height, 2), unit});
 }
 
-void CPDLInit::SendVerbalineRGST(CApiHostDevice& device, f32 xMillimeters, f32 yMillimeters) {
-    VerbalineOf(device).Command("RGST ", {VerbalineValue::Real(MillimetersToInches(xMillimeters), 2),
-                                          VerbalineValue::Real(MillimetersToInches(yMillimeters), 2)});
+void CPDLInit::SendVerbalineRGST(CApiHostDevice& device, f32 xMillimetres, f32 yMillimetres) {
+    VerbalineOf(device).Command("RGST ", {VerbalineValue::Real(MillimetresToInches(xMillimetres), 2),
+                                          VerbalineValue::Real(MillimetresToInches(yMillimetres), 2)});
 }
 
 void CPDLInit::SendVerbalinePaperComment(CApiHostDevice& device) {

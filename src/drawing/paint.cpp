@@ -12,9 +12,14 @@ u16 CrossHatchId(u16 hatch) {
     return hatch < std::size(kCrossHatchIds) ? kCrossHatchIds[hatch] : hatch;
 }
 
-// The operation's rows of the truth table that `keep` selects, with `others` for the rest.
-u32 MixedRop4(u32 rop4, u8 keep, u8 others) {
-    return Rop4Of(static_cast<Rop3>((static_cast<u8>(Rop3Of(rop4)) & keep) | others));
+// Sets of rows of a truth table: those in which the source is white, and those in which it is black.
+constexpr u8 kWhiteSource = static_cast<u8>(Rop3::SourceCopy);
+constexpr u8 kBlackSource = static_cast<u8>(~kWhiteSource);
+
+// The operation in those rows of its truth table. In the others it leaves the page as it is.
+u32 OnlyFor(u8 rows, u32 rop4) {
+    const auto operation = static_cast<u8>(Rop3Of(rop4));
+    return Rop4Of(static_cast<Rop3>((operation & rows) | (static_cast<u8>(Rop3::Destination) & ~rows)));
 }
 
 }  // namespace
@@ -75,14 +80,12 @@ void CPdlPcl5e::SetMixGL2(u32 mix) {
     m_pPrinter->GLMergeControl(Rop3OfMix(mix));
 }
 
-// The operation where the source is white; the page stays as it is where the source is black.
 void CPdlPcl5e::SetMaskRopPass1(u32 rop4) {
-    SetRop3(MixedRop4(rop4, 0xCC, 0x22));
+    SetRop3(OnlyFor(kWhiteSource, rop4));
 }
 
-// And the other way round.
 void CPdlPcl5e::SetMaskRopPass2(u32 rop4) {
-    SetRop3(MixedRop4(rop4, 0x33, 0x88));
+    SetRop3(OnlyFor(kBlackSource, rop4));
 }
 
 }  // namespace pcl5e

@@ -244,7 +244,29 @@ struct OutputTrayRecord {
 };
 HOST_OFFSET(OutputTrayRecord, wTrayType, 14);
 
-// The selected finisher or tray. The writers' tables go by `wOutputType`, the host's number for it; 0 is none.
+// The finishers and trays that have rules of their own. The others differ only in the bin that they stand for, and the
+// writers' tables list them by number.
+enum class OutputType : u16 {
+    None = 0,
+    OffsetStacker = 4,
+    MailboxStapler = 6,
+    Sorter = 8,
+    TwinStacker = 9,
+    FinisherWithTray = 16,
+    SubTray = 17,
+    MailboxSorter = 18,
+    Finisher = 19,
+    BulkStacker = 21,
+    LowerFinisher = 23,
+    FoldTray = 34,
+    FinisherAlt = 47,
+    FaceUpMailbox = 61,
+    FaceDownMailbox = 62,
+    OneCornerStapler = 63,
+    BookletTray = 69,
+};
+
+// The selected finisher or tray.
 struct OutputOptionRecord {
     u8 unread0[14];
     u16 wOutputType;
@@ -252,14 +274,18 @@ struct OutputOptionRecord {
     u16 wOutputSubType;
     u8 bCollateStacker;
 
-    bool IsChosen() const { return wOutputType != 0; }
-    bool IsOffsetStacker() const { return wOutputType == 4; }
-    bool IsSubTray() const { return wOutputType == 17; }
-    bool IsMailboxSorter() const { return wOutputType == 18; }
-    bool IsBulkStacker() const { return wOutputType == 21; }
-    bool IsFoldTray() const { return wOutputType == 34; }
-    bool IsBookletTray() const { return wOutputType == 69; }
-    bool SortsCopiesItself() const { return bCollateStacker != 0 && IsOneOf(wOutputType, {18, 19, 47}); }
+    OutputType Type() const { return static_cast<OutputType>(wOutputType); }
+    bool IsChosen() const { return Type() != OutputType::None; }
+    bool IsOffsetStacker() const { return Type() == OutputType::OffsetStacker; }
+    bool IsSubTray() const { return Type() == OutputType::SubTray; }
+    bool IsMailboxSorter() const { return Type() == OutputType::MailboxSorter; }
+    bool IsBulkStacker() const { return Type() == OutputType::BulkStacker; }
+    bool IsFoldTray() const { return Type() == OutputType::FoldTray; }
+    bool IsBookletTray() const { return Type() == OutputType::BookletTray; }
+    bool SortsCopiesItself() const {
+        return bCollateStacker != 0 &&
+               IsOneOf(Type(), {OutputType::MailboxSorter, OutputType::Finisher, OutputType::FinisherAlt});
+    }
     bool IsFaceDownSideTray() const { return IsOneOf(wOutputType, {62, 71, 72}); }
     bool SelectsOptionStack() const { return wOutputSubType == 4; }
     bool SelectsLowerStack() const { return wOutputSubType == 5; }

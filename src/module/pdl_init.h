@@ -83,7 +83,7 @@ public:
     void SendVerbalineSPSZ(CApiHostDevice& device);
     static void SendVerbalineSPSZReset(CApiHostDevice& device);
     void SendVerbalineSCSZ(CApiHostDevice& device);
-    static void SendVerbalineRGST(CApiHostDevice& device, f32 xMillimeters, f32 yMillimeters);
+    static void SendVerbalineRGST(CApiHostDevice& device, f32 xMillimetres, f32 yMillimetres);
     void SendVerbalinePaperComment(CApiHostDevice& device);
     static u16 GetPictureFrameWidth(CApiHostDevice& device, i32 resolution);
     static u16 GetPictureFrameHeight(CApiHostDevice& device, i32 resolution);

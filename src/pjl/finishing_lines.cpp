@@ -68,34 +68,36 @@ bool PaperTakesStaples(const PaperRecord& paper, const JobSettings& job) {
 }
 
 // One staple in an upper corner, on a finisher of the older generation.
-std::string_view OlderCornerWord(CApiHostDevice& device, const JobSettings& job, const MdBase& model, u16 outputType) {
+std::string_view OlderCornerWord(CApiHostDevice& device, const JobSettings& job, const MdBase& model,
+                                 const OutputOptionRecord& option) {
     const bool left = job.Staple() == StaplePosition::UpperLeft;
     const bool landscape = IsLandscapePage(device);
     const Paper paper = JobPaperCode(device);
     const auto word = [](bool opposed) { return WordOf(opposed ? Place::Opposed : Place::One); };
 
-    if (IsOneOf(outputType, {29, 33, 40, 41, 42, 43, 44, 64, 65, 66, 67, 68})) {
+    if (IsOneOf(option.wOutputType, {29, 33, 40, 41, 42, 43, 44, 64, 65, 66, 67, 68})) {
         return left ? "KUPPERLEFT" : "KUPPERRIGHT";
     }
-    if (IsOneOf(outputType, {16, 25, 28, 30, 31, 32, 54, 55, 56, 57, 58, 59, 60})) {
+    if (IsOneOf(option.wOutputType, {16, 25, 28, 30, 31, 32, 54, 55, 56, 57, 58, 59, 60})) {
         if (UsesFinishEdge(job, model)) return WordOf(EdgePlace(kOlderStaple, device, job));
         const bool leftIsOpposed = landscape == IsFedLongEdgeFirst(paper);
         return word(left == leftIsOpposed);
     }
-    switch (outputType) {
-        case 4: return word(true);
-        case 6: return word(left && landscape);
-        case 19:
-        case 23: return word(left && landscape == IsShortPaper(paper));
-        case 63: return word(false);
+    switch (option.Type()) {
+        case OutputType::OffsetStacker: return word(true);
+        case OutputType::MailboxStapler: return word(left && landscape);
+        case OutputType::Finisher:
+        case OutputType::LowerFinisher: return word(left && landscape == IsShortPaper(paper));
+        case OutputType::OneCornerStapler: return word(false);
         default: return word(left);
     }
 }
 
-std::string_view OlderStapleWord(CApiHostDevice& device, const JobSettings& job, const MdBase& model, u16 outputType) {
+std::string_view OlderStapleWord(CApiHostDevice& device, const JobSettings& job, const MdBase& model,
+                                 const OutputOptionRecord& option) {
     switch (job.Staple()) {
         case StaplePosition::UpperLeft:
-        case StaplePosition::UpperRight: return OlderCornerWord(device, job, model, outputType);
+        case StaplePosition::UpperRight: return OlderCornerWord(device, job, model, option);
         case StaplePosition::TwoStaples: return "TWO";
         case StaplePosition::TwoLeft: return "KLEFTTWO";
         case StaplePosition::TwoRight: return "KRIGHTTWO";
@@ -183,7 +185,7 @@ void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
 
     const PaperRecord* paper = SelectedPaperOf(device);
     if (paper && PaperTakesStaples(*paper, job)) {
-        SendStaple(device, OlderStapleWord(device, job, model, option.wOutputType));
+        SendStaple(device, OlderStapleWord(device, job, model, option));
     }
 }
 

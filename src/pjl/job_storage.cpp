@@ -14,40 +14,40 @@ namespace {
 constexpr size_t kShortCodeLength = 4;
 constexpr size_t kLongCodeLength = 32;
 
-void SendPJL_HOLDPUBLIC(PjlWriter& line) {
-    line.Set("HOLD", "ON");
-    line.Set("HOLDTYPE", "PUBLIC");
+void SendPJL_HOLDPUBLIC(PjlWriter& pjl) {
+    pjl.Set("HOLD", "ON");
+    pjl.Set("HOLDTYPE", "PUBLIC");
 }
 
-void SendAccessCode(PjlWriter& line, std::string_view code) {
-    line.Set("HOLDTYPE", "PRIVATE");
-    line.Quoted("HOLDKEY", code);
+void SendAccessCode(PjlWriter& pjl, std::string_view code) {
+    pjl.Set("HOLDTYPE", "PRIVATE");
+    pjl.Quoted("HOLDKEY", code);
 }
 
-void SendPJL_HOLDSTORE(PjlWriter& line, const JobSettings& job, std::string_view code) {
-    line.Set("HOLD", "STORE");
+void SendPJL_HOLDSTORE(PjlWriter& pjl, const JobSettings& job, std::string_view code) {
+    pjl.Set("HOLD", "STORE");
     // A code that cannot be sent still makes the job a private one.
-    if (job.StoresWithAccessCode() && !code.empty()) SendAccessCode(line, code);
+    if (job.StoresWithAccessCode() && !code.empty()) SendAccessCode(pjl, code);
 }
 
-void SendPJL_HOLDPRIVATE(PjlWriter& line, std::string_view code) {
-    line.Set("HOLD", "ON");
-    SendAccessCode(line, code);
+void SendPJL_HOLDPRIVATE(PjlWriter& pjl, std::string_view code) {
+    pjl.Set("HOLD", "ON");
+    SendAccessCode(pjl, code);
 }
 
-void SendDate(PjlWriter& line) {
-    line.Quoted("KDATE", DateText(platform::LocalTime()));
+void SendDate(PjlWriter& pjl) {
+    pjl.Quoted("KDATE", DateText(platform::LocalTime()));
 }
 
 // Such a job is called up later by a barcode, which the printer can add to its pages.
 void SendCodeJob(CApiHostDevice& device, const JobSettings& job, std::string_view hold) {
-    PjlWriter line(device);
-    line.Set("HOLD", hold, PjlEnd::CrLf);
-    line.Set("HOLDTYPE", "PUBLIC");
+    PjlWriter pjl(device);
+    pjl.Set("HOLD", hold, PjlEnd::CrLf);
+    pjl.Set("HOLDTYPE", "PUBLIC");
     const std::string_view pages = job.HasBarcodeOnAllPages() ? "ALL" : "FIRST";
-    line.Set("KBARCODEOUTPUT", job.HasBarcode() ? pages : "OFF", PjlEnd::CrLf);
-    if (job.HasBarcode()) line.Set("KBARCODEPOSITION", BarcodePlace(job, IsLandscapePage(device)), PjlEnd::CrLf);
-    SendDate(line);
+    pjl.Set("KBARCODEOUTPUT", job.HasBarcode() ? pages : "OFF", PjlEnd::CrLf);
+    if (job.HasBarcode()) pjl.Set("KBARCODEPOSITION", BarcodePlace(job, IsLandscapePage(device)), PjlEnd::CrLf);
+    SendDate(pjl);
 }
 
 void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
@@ -56,12 +56,12 @@ void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
         job.ClearAnsiMailboxFlag();
     }
     const std::vector<u32> bins = SelectedMailboxBins(device);
-    PjlWriter line(device);
-    line.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
+    PjlWriter pjl(device);
+    pjl.Set("HOLD", "KVIRTUALMAILBOX", PjlEnd::CrLf);
     CPDLInit::SendPJL_SETQTY(device);
-    if (!bins.empty()) line.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
-    for (const u32 bin : bins) line.Set("KVMBBIN", bin, PjlEnd::CrLf);
-    SendDate(line);
+    if (!bins.empty()) pjl.Set("KVMBOUTBINSTART", bins.front(), PjlEnd::CrLf);
+    for (const u32 bin : bins) pjl.Set("KVMBBIN", bin, PjlEnd::CrLf);
+    SendDate(pjl);
 }
 
 std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const JobSettings& job, const MdBase& model) {
@@ -86,19 +86,19 @@ std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const J
 }
 
 void SendHoldLines(const CPDLInit& init, CApiHostDevice& device, JobSettings& job, const MdBase& model) {
-    PjlWriter line(device);
+    PjlWriter pjl(device);
     switch (job.Storage()) {
-        case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(line);
-        case StorageMode::Proof: return line.Set("HOLD", "PROOF");
-        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(line, job, TakeAccessCode(init, device, job, model));
-        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(line, TakeAccessCode(init, device, job, model));
+        case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(pjl);
+        case StorageMode::Proof: return pjl.Set("HOLD", "PROOF");
+        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(pjl, job, TakeAccessCode(init, device, job, model));
+        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(pjl, TakeAccessCode(init, device, job, model));
         case StorageMode::Temporary: return SendCodeJob(device, job, "KTEMPORARY");
         case StorageMode::Permanent: return SendCodeJob(device, job, "KPERMANENT");
         case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
         case StorageMode::PrivateDataBox:
-            line.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
-            return line.Set("MJOBPROCESS", "PRIVATEDATA");
-        case StorageMode::FormGallery: return line.Set("MJOBPROCESS", "FORMGALLERY");
+            pjl.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
+            return pjl.Set("MJOBPROCESS", "PRIVATEDATA");
+        case StorageMode::FormGallery: return pjl.Set("MJOBPROCESS", "FORMGALLERY");
         case StorageMode::UserBox:  // Its lines have gone out already.
         case StorageMode::None: return;
     }
@@ -116,16 +116,16 @@ bool CanHoldJobs(const DriverSettings& driver, const MdBase& model) {
 void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSettings& driver) {
     const DEVMODEW* devMode = DevModeOf(device);
     if (!devMode) return;
-    PjlWriter line(device);
+    PjlWriter pjl(device);
     if (job.IsStored()) {
-        line.Set("QTY", IsJobProcess(job.Storage()) && !job.CollatesInPrinter() ? 1 : devMode->dmCopies, PjlEnd::CrLf);
+        pjl.Set("QTY", IsJobProcess(job.Storage()) && !job.CollatesInPrinter() ? 1 : devMode->dmCopies, PjlEnd::CrLf);
         return;
     }
     if (driver.OmitsCopiesLine()) return;
     if (CanCollateInPrinter(device) && IsCollationAsked(device)) {
-        line.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);
+        pjl.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);
     } else if (driver.TakesCollationFromJob()) {
-        line.Set("COPIES", devMode->dmCopies, PjlEnd::CrLf);
+        pjl.Set("COPIES", devMode->dmCopies, PjlEnd::CrLf);
     }
 }
 

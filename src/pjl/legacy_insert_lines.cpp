@@ -4,6 +4,7 @@
 #include "host/records.h"
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
+#include "support/lookup.h"
 
 namespace pcl5e {
 namespace {
@@ -12,18 +13,20 @@ constexpr PjlLiteral kSheetVariables[kInsertSheetCount] = {"MSHEET1", "MSHEET2",
                                                            "MSHEET6", "MSHEET7", "MSHEET8", "MSHEET9", "MSHEET10"};
 
 struct Tray {
-    u16 binId;
     u32 number;
     u32 shiftedNumber;  // where the second and third cassette count one higher
 };
-constexpr Tray kTrays[] = {{14, 1, 1}, {3, 2, 3}, {2, 3, 4}, {257, 4, 4}, {11, 5, 5}, {261, 6, 6}, {267, 6, 6}};
+constexpr Entry<PaperSource, Tray> kTrays[] = {
+    {PaperSource::Cassette, {1, 1}}, {PaperSource::Middle, {2, 3}},        {PaperSource::Lower, {3, 4}},
+    {PaperSource{257}, {4, 4}},      {PaperSource::LargeCapacity, {5, 5}}, {PaperSource{261}, {6, 6}},
+    {PaperSource{267}, {6, 6}},
+};
 
 std::optional<u32> TrayNumber(const InputBinRecord& bin, const MdBase& model) {
     const bool shifted = model.ModelClass() == 2 && model.SeriesBits() == 4 && !model.HasInsertTrayMapping();
-    for (const Tray& tray : kTrays) {
-        if (tray.binId == bin.wBinId) return shifted ? tray.shiftedNumber : tray.number;
-    }
-    return std::nullopt;
+    const std::optional<Tray> tray = Lookup(kTrays, bin.Source());
+    if (!tray) return std::nullopt;
+    return shifted ? tray->shiftedNumber : tray->number;
 }
 
 u32 CoverNumber(const JobSettings& job) {

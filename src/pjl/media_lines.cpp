@@ -86,10 +86,14 @@ constexpr Entry<Paper, std::string_view> kPaperWords[] = {
 };
 
 // From the host's paper source to the printer's tray number.
-constexpr Entry<i16, i32> kInputTrays[] = {
-    {1, 2},   {2, 5},   {3, 3},   {4, 1},   {5, 4},   {14, 2},  {257, 6},  {258, 7},  {259, 8},
-    {261, 4}, {262, 1}, {263, 5}, {264, 5}, {265, 6}, {266, 7}, {268, 3},  {269, 5},  {270, 6},
-    {271, 7}, {272, 9}, {273, 5}, {274, 6}, {275, 8}, {276, 9}, {279, 10}, {280, 11},
+constexpr Entry<PaperSource, i32> kInputTrays[] = {
+    {PaperSource::Upper, 2},    {PaperSource::Lower, 5},    {PaperSource::Middle, 3}, {PaperSource::Manual, 1},
+    {PaperSource::Envelope, 4}, {PaperSource::Cassette, 2}, {PaperSource{257}, 6},    {PaperSource{258}, 7},
+    {PaperSource{259}, 8},      {PaperSource{261}, 4},      {PaperSource{262}, 1},    {PaperSource{263}, 5},
+    {PaperSource{264}, 5},      {PaperSource{265}, 6},      {PaperSource{266}, 7},    {PaperSource{268}, 3},
+    {PaperSource{269}, 5},      {PaperSource{270}, 6},      {PaperSource{271}, 7},    {PaperSource{272}, 9},
+    {PaperSource{273}, 5},      {PaperSource{274}, 6},      {PaperSource{275}, 8},    {PaperSource{276}, 9},
+    {PaperSource{279}, 10},     {PaperSource{280}, 11},
 };
 
 }  // namespace
@@ -113,7 +117,7 @@ void CPDLInit::SendPJL_SETKINTRAYSELECT(CApiHostDevice& device) {
     if (!settings || !devMode) return;
     i16 source = devMode->dmDefaultSource;
     if (OrBlank(DriverOf(device)).RemapsPaperSource()) source = settings->MapPaperSource(source);
-    if (const auto tray = Lookup(kInputTrays, source)) {
+    if (const auto tray = Lookup(kInputTrays, static_cast<PaperSource>(source))) {
         PjlWriter(device).Set("KINTRAYSELECT", "INTRAY" + Decimal(*tray), PjlEnd::Lf);
     }
 }

@@ -67,18 +67,18 @@ const char* StackWord(const char* finishingStack, const OutputOptionRecord& opti
 // Empty when the bin is left to the printer, or is chosen by a VERBALINE command.
 std::string BinWord(const OutputOptionRecord& option, const JobSettings& job, const MdBase& model) {
     const char* chosenStack = job.UsesLowerStack() ? kLower : kOption;
-    switch (option.wOutputType) {
-        case 6: return job.HasMailbox() ? "" : chosenStack;
-        case 9: return chosenStack;
-        case 16:
+    switch (option.Type()) {
+        case OutputType::MailboxStapler: return job.HasMailbox() ? "" : chosenStack;
+        case OutputType::TwinStacker: return chosenStack;
+        case OutputType::FinisherWithTray:
             if (!job.HasFaceDownTray() || model.wOutputBinVariant == 0 || job.HasStapleOutput()) return kOption;
             return TrayWord(model.wOutputBinVariant, "FACEDOWN");
-        case 18: return option.SortsCopiesItself() ? "" : kOption;
-        case 19:
-        case 47: return StackWord(kOption, option, job, model);
-        case 23: return StackWord(kLower, option, job, model);
-        case 61: return job.HasMailbox() ? TrayWord(job.MailboxNumber(), "FACEUP") : "";
-        case 62: return job.HasMailbox() ? TrayWord(job.MailboxNumber(), "FACEDOWN") : "";
+        case OutputType::MailboxSorter: return option.SortsCopiesItself() ? "" : kOption;
+        case OutputType::Finisher:
+        case OutputType::FinisherAlt: return StackWord(kOption, option, job, model);
+        case OutputType::LowerFinisher: return StackWord(kLower, option, job, model);
+        case OutputType::FaceUpMailbox: return job.HasMailbox() ? TrayWord(job.MailboxNumber(), "FACEUP") : "";
+        case OutputType::FaceDownMailbox: return job.HasMailbox() ? TrayWord(job.MailboxNumber(), "FACEDOWN") : "";
         default: return std::string(FixedBinWord(option.wOutputType));
     }
 }

@@ -84,13 +84,13 @@ void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHos
                        : CCodeScrambler().Unscramble(job->abPrintMgrPassword, kPasswordFieldSize);
     }
 
-    PjlWriter line(device);
-    line.Escaped("KLOGINID", id, kMaxEscapedText);
-    line.Escaped("KLOGINPWD", password, kMaxEscapedText);
+    PjlWriter pjl(device);
+    pjl.Escaped("KLOGINID", id, kMaxEscapedText);
+    pjl.Escaped("KLOGINPWD", password, kMaxEscapedText);
     if (driver->bSiteServerIp != 0) {
         const std::string host = init.CopyString(SiteServerHost(settings));
         DebugTrace("PDLInit::SendPJL_SETZVPM2 - szSiteServerIP = %s\n", host.c_str());
-        line.Escaped("SITESERVERIP", host, kMaxEscapedText);
+        pjl.Escaped("SITESERVERIP", host, kMaxEscapedText);
     }
 }
 

@@ -63,10 +63,10 @@ void CPDLInit::SendPJL_SETKLOCKKEY(CApiHostDevice& device) const {
 
 void CPDLInit::SendPJL_USTATUSON(CApiHostDevice& device) const {
     if (!m_bStatusReturn) return;
-    PjlWriter line(device);
-    line.Command("USTATUS DEVICE", "KSENDON");
-    line.Command("USTATUS KPAGESTAT", "KSENDON");
-    line.Command("USTATUS JOB", "KSENDON");
+    PjlWriter pjl(device);
+    pjl.Command("USTATUS DEVICE", "KSENDON");
+    pjl.Command("USTATUS KPAGESTAT", "KSENDON");
+    pjl.Command("USTATUS JOB", "KSENDON");
 }
 
 void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
@@ -80,9 +80,9 @@ void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
 void CPDLInit::SendPJL_USTATUSOFF(CApiHostDevice& device) const {
     const JobSettings* job = JobOf(device);
     if (!m_bStatusReturn || !job || !job->WantsStatusReturn()) return;
-    PjlWriter line(device);
-    line.Command("USTATUS JOB", "KSENDOFF");
-    line.Command("USTATUS KPAGESTAT", "KSENDOFF");
+    PjlWriter pjl(device);
+    pjl.Command("USTATUS JOB", "KSENDOFF");
+    pjl.Command("USTATUS KPAGESTAT", "KSENDOFF");
 }
 
 }  // namespace pcl5e

@@ -79,16 +79,16 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiHostDevice& device) const {
         return value;
     };
 
-    PjlWriter line(device);
-    line.Set("HOLD", "KUSERBOX", PjlEnd::CrLf);
+    PjlWriter pjl(device);
+    pjl.Set("HOLD", "KUSERBOX", PjlEnd::CrLf);
     const auto handedNumber = take(kNumber);
     const u16 number = handedNumber ? BoxNumberOf(*handedNumber) : job->wUserBoxNumber;
     DebugTrace("PDLInit::SendPJL_SETUSERBOX - wBoxNumber = %d\n", number);
-    line.Quoted("KUSERBOXID", Decimal(number, kBoxNumberDigits));
+    pjl.Quoted("KUSERBOXID", Decimal(number, kBoxNumberDigits));
 
     const auto handedPassword = take(kPassword);
     const std::string password(handedPassword ? TextOfValue(*handedPassword) : TextOf(job->szUserBoxPassword));
-    line.Escaped("KUSERBOXPASSWORD", password.substr(0, kMaxBoxPassword));
+    pjl.Escaped("KUSERBOXPASSWORD", password.substr(0, kMaxBoxPassword));
 }
 
 }  // namespace pcl5e

@@ -56,9 +56,9 @@ void CPDLInit::SendPJL_SETKLOGIN(CApiHostDevice& device) const {
         handed("QdUserLoginPassClient", !isClientJob || (isSandboxed && model->Login() == LoginSource::Second));
 
     const Login own = LoginOfSettings(*driver, *model);
-    PjlWriter line(device);
-    line.Escaped("KLOGINID", id.empty() ? own.id : TextOfValue(id, kMaxLoginText), kMaxEscapedText);
-    line.Escaped("KLOGINPWD", password.empty() ? own.password : PasswordOf(password, isPlain), kMaxEscapedText);
+    PjlWriter pjl(device);
+    pjl.Escaped("KLOGINID", id.empty() ? own.id : TextOfValue(id, kMaxLoginText), kMaxEscapedText);
+    pjl.Escaped("KLOGINPWD", password.empty() ? own.password : PasswordOf(password, isPlain), kMaxEscapedText);
 }
 
 }  // namespace pcl5e
