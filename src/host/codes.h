@@ -122,7 +122,6 @@ enum class PaperSource : i16 {
     Auto = 7,
     LargeCapacity = 11,
     Cassette = 14,
-    FormSource = 15,
 };
 
 // The low byte of a language id. The host has codes of its own for the two forms of Chinese.
@@ -147,7 +146,6 @@ enum class Language : u8 {
     Norwegian = 20,
     Polish = 21,
     Portuguese = 22,
-    Romanian = 24,
     Russian = 25,
     Slovak = 27,
     Swedish = 29,

@@ -3,7 +3,7 @@
 
 #include "host/geometry.h"
 #include "host/model_data.h"
-#include "module/pdl_init.h"
+#include "pcl/codes.h"
 
 namespace pcl5e {
 

@@ -32,8 +32,6 @@ bool CPDLInit::IsUnicodeModel(CApiHostDevice& device) {
 void CPDLInit::SetModelClass(CApiHostDevice& device) {
     const MdBase* model = ModelOf(device);
     if (!model) return;
-    m_nModelClass = model->ModelClass();
-    m_nModelSeries = model->ModelSeries();
     m_bJapaneseEnvelopes |= model->HasJapaneseEnvelopes();
     m_bNewModelFeatures |= model->HasNewModelFeatures();
 }

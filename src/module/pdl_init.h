@@ -233,9 +233,7 @@ private:
     const u32 m_nCodePage;  // 0: none chosen
     ClusterProbe m_cluster;
 
-    // Set by SetModelClass; the two flags are never cleared.
-    u32 m_nModelClass = 0;
-    u32 m_nModelSeries = 0;
+    // Set by SetModelClass, and never cleared.
     bool m_bJapaneseEnvelopes = false;
     bool m_bNewModelFeatures = false;
 

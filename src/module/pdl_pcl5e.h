@@ -48,18 +48,24 @@ public:
     u32 EmitEndPage(u32 dwHostArg, HostBool bBlankPage) override;
     u32 EmitEndDoc(u32 dwHostArg) override;
 
-    // drawing/
-    u32 EmitStretchBlt(u32 dwHostArg, StretchBltParams* params) override;
+    // drawing/blits.cpp
     u32 EmitBitBlt(u32 dwHostArg, BitBltParams* params) override;
+    u32 EmitStretchBlt(u32 dwHostArg, StretchBltParams* params) override;
+
+    // drawing/rect_fills.cpp
     u32 EmitPatBlt(u32 dwHostArg, PatBltParams* params) override;
-    u32 EmitLineTo(u32 dwHostArg, LineToParams* params) override;
     u32 EmitFillRect(u32 dwHostArg, FillRectParams* params) override;
+    u32 EmitScanLines(u32 dwHostArg, ScanLinesParams* params) override;
+
+    // drawing/gl_lines.cpp
+    u32 EmitLineTo(u32 dwHostArg, LineToParams* params) override;
+
+    // drawing/paths.cpp
     u32 EmitFillPath(u32 dwHostArg, FillPathParams* params) override;
     u32 EmitStrokePath(u32 dwHostArg, StrokePathParams* params) override;
     u32 EmitStrokeAndFillPath(u32 dwHostArg, StrokeFillPathParams* params) override;
-    u32 EmitScanLines(u32 dwHostArg, ScanLinesParams* params) override;
 
-    // text/
+    // text/text_out.cpp
     u32 EmitTextOut(u32 dwHostArg, TextOutParams* params) override;
 
     // Operations of the host that mean nothing in PCL 5e, with the answers that the host expects.

@@ -13,7 +13,7 @@ void CPDLInit::NotifyFeaturePlugins(CApiHostDevice& device, JobEvent event, u32 
             if (!item.pPlugIn->Supports(kind)) return;
             const DriverSettings* driver = DriverOf(device);
             JobSettings* job = JobOf(device);
-            if (driver && job) (item.pPlugIn->*operation)(static_cast<u8>(driver->bPdlSelect), job, event, value);
+            if (driver && job) (item.pPlugIn->*operation)(driver->bPdlSelect, job, event, value);
         };
         tell(PlugInKind::JobEventsEx, &CApiHostPlugIn::OnJobEventEx);
         tell(PlugInKind::JobEvents, &CApiHostPlugIn::OnJobEvent);

@@ -78,6 +78,7 @@ protected:
     virtual u32 GetPatternHash(const CDownloadPattern& entry) const = 0;
     virtual void DownloadPattern(const CDownloadPattern& entry) = 0;
 
+    // pattern_cache.cpp
     void BeginPattern(const PatternHeader& header);
     void AddPatternChunk(std::span<const u8> rows);
     // Downloads the pattern, unless the printer holds an equal one, which then answers to the new logical id.
@@ -91,9 +92,12 @@ protected:
     CDownloadFont* m_pDownloadFont = nullptr;
 
 private:
+    // font_cache.cpp
     CDownloadFont* FindFont(u32 key, const FontInfo& font);
     CDownloadFont& AddFont(u32 key, const FontInfo& font);
     void RemoveFont(const CDownloadFont& entry);
+
+    // pattern_cache.cpp
     CDownloadPattern& PickPatternToEvict();
 
     u64 m_nMemoryBudget = 2000000;

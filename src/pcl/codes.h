@@ -9,7 +9,7 @@ enum class PclOrientation : u8 { Portrait = 0, Landscape = 1, ReversePortrait = 
 enum class PclDuplex : u8 { Simplex = 0, LongEdge = 1, ShortEdge = 2 };
 
 enum class RasterPresentation : u8 { FollowsPage = 0 };
-enum class RasterStart : u8 { AtLeftEdge = 0, AtCursor = 1 };
+enum class RasterStart : u8 { AtCursor = 1 };
 enum class Compression : u8 { Unencoded = 0, PackBits = 2, DeltaRow = 3, Adaptive = 5 };
 
 // What the current pattern or an area fill paints with.
@@ -36,7 +36,7 @@ enum class LineTypeMode : u8 { Relative = 0, Absolute = 1 };
 enum class PenWidthUnit : u8 { Millimetres = 0, Relative = 1 };
 enum class GLPen : u8 { White = 0, Black = 1 };
 enum class ScaleType : u8 { PointFactor = 2 };
-enum class CharacterFill : u8 { SolidAndEdged = 0, Edged = 1, Filled = 2, FilledAndEdged = 3 };
+enum class CharacterFill : u8 { SolidAndEdged = 0, Edged = 1, Filled = 2 };
 // HP-GL/2 counts the other way round from PCL.
 enum class GLTransparency : u8 { Opaque = 0, Transparent = 1 };
 

@@ -17,11 +17,8 @@ constexpr size_t kMaxLongAddress = 259;
 
 void CPDLInit::SendPJL_SETKJOBFINISHNOTICE(CApiHostDevice& device) {
     const MdBase* model = ModelOf(device);
-    if (!model) return;
-    m_nModelClass = model->ModelClass();
-    m_nModelSeries = model->ModelSeries();
     const DriverSettings* driver = DriverOf(device);
-    if (!driver || driver->bJobFinishNotice == 0) return;
+    if (!model || !driver || driver->bJobFinishNotice == 0) return;
 
     const bool isLong = model->TakesLongNoticeAddress();
     std::string address = CopyString(isLong ? TextOf(driver->wszNoticeAddressAlt) : TextOf(driver->wszNoticeAddress));

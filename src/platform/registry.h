@@ -8,7 +8,7 @@
 
 namespace pcl5e::platform {
 
-enum class ValueType : u32 { None = 0, Text = 1, ExpandableText = 2, Binary = 3, Dword = 4 };
+enum class ValueType : u32 { None = 0, Text = 1, Binary = 3, Dword = 4 };
 
 // A value as it is stored: of any size, and a text (which is wide) need not be terminated.
 struct RegistryValue {
