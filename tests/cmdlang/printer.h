@@ -1,5 +1,4 @@
-// A printer and its job for the tests of this folder. They set the records bit by bit, as the host does, so that the
-// bits' names are under test as well.
+// A printer and its job for the tests of this folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,17 +9,12 @@
 
 #include "module/pdl_init.h"
 #include "standin/device.h"
+#include "tests/harness/raw_records.h"
 #include "tests/harness/readable.h"
+#include "tests/harness/run_writer.h"
 
 namespace pcl5e::test {
 
-template <class... Index>
-constexpr u32 Mask(Index... bit) {
-    return (0U | ... | (1U << bit));
-}
-
-constexpr u16 kStapling = Mask(8, 9);
-constexpr u16 kPunching = Mask(14, 15);
 constexpr u16 kMailboxOn = Mask(12);
 constexpr u32 kJobOffset = Mask(10);
 constexpr u32 kRetained = Mask(30);
@@ -37,19 +31,10 @@ struct Printer {
     // What a member of CPDLInit writes.
     template <class Writer>
     std::string Sent(Writer writer) {
-        if constexpr (std::is_member_function_pointer_v<Writer>) {
-            (init.*writer)(host);
-        } else {
-            writer(host);
-        }
-        return Readable(host.TakeOutput());
+        return Readable(RunWriter(init, writer, host));
     }
 
-    void SetModel(u32 modelClass, u16 series) {
-        model.dwModelInfo = (model.dwModelInfo & ~(15U << 5)) | modelClass << 5;
-        model.dwModelFlags2 |= Mask(30);
-        model.wModelSeries = series;
-    }
+    void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
     void SetColorClass(u32 colorClass) {
         model.dwModelFlags0 |= Mask(0);
         model.dwModelInfo = (model.dwModelInfo & ~(15U << 26)) | colorClass << 26;

@@ -7,8 +7,8 @@
 
 #include "standin/clip.h"
 #include "standin/figure_painter.h"
+#include "tests/drawing/drawing_page.h"
 #include "tests/harness/page_renderer.h"
-#include "tests/harness/test_job.h"
 
 namespace pcl5e::test {
 
@@ -37,16 +37,8 @@ inline std::string Spelled(const StreamItem& item) {
     return text.str() + ")";
 }
 
-class FigurePage : public testing::Test, public TestJob {
+class FigurePage : public testing::Test, public DrawingPage {
 protected:
-    ~FigurePage() override { EXPECT_EQ(host.engine.drawsOpen, 0); }
-
-    Stream TakeStream() {
-        Stream stream = ReadFragment(TakeBytes());
-        EXPECT_EQ(stream.error, "");
-        return stream;
-    }
-
     // The commands with a space between them; with `names`, only those.
     std::string TakeCommands(std::initializer_list<std::string_view> names = {}) {
         std::string text;

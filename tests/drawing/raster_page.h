@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "standin/clip.h"
+#include "tests/drawing/drawing_page.h"
 #include "tests/harness/page_renderer.h"
-#include "tests/harness/test_job.h"
 
 namespace pcl5e::test {
 
@@ -35,10 +35,9 @@ inline bool Shows(const standin::Clip& clip, int x, int y) {
            std::any_of(clip.rects.begin(), clip.rects.end(), [&](const Rect& rect) { return Holds(rect, x, y); });
 }
 
-struct RasterPage : TestJob {
+struct RasterPage : DrawingPage {
     RasterPage() { UseAdaptiveCompression(false); }
     ~RasterPage() {
-        EXPECT_EQ(engine.drawsOpen, 0);
         EXPECT_EQ(engine.TempSurfacesInUse(), 0u);
         EXPECT_TRUE(host.createdPens.empty());
     }
@@ -69,12 +68,6 @@ struct RasterPage : TestJob {
     }
     u32 Send(BitBltParams block) { return pdl.EmitBitBlt(0, &block); }
     u32 Send(StretchBltParams block) { return pdl.EmitStretchBlt(0, &block); }
-
-    Stream TakeStream() {
-        const Stream stream = ReadFragment(TakeBytes());
-        EXPECT_EQ(stream.error, "");
-        return stream;
-    }
 
     // Prints what was written on a page of that size, and compares every dot of it.
     testing::AssertionResult Prints(Size size, const InkRule& isInk) {

@@ -12,7 +12,6 @@
 namespace pcl5e::test {
 namespace {
 
-using Input = FuzzedDataProvider;
 using standin::kHostArg;
 
 constexpr Size kPage{64, 48};

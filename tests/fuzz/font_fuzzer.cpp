@@ -7,8 +7,6 @@
 namespace pcl5e::test {
 namespace {
 
-using Input = FuzzedDataProvider;
-
 // Few, so that composites find each other.
 constexpr u16 kLastGlyphId = 7;
 constexpr u32 kTags[] = {TableTag("head"), TableTag("OS/2"), TableTag("hmtx"), TableTag("prep"), TableTag("gdir")};

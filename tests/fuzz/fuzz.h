@@ -13,6 +13,8 @@
 
 namespace pcl5e::test {
 
+using Input = FuzzedDataProvider;
+
 inline void Require(bool holds, const std::string& otherwise) {
     if (holds) return;
     std::fprintf(stderr, "%s\n", otherwise.c_str());

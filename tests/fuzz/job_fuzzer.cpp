@@ -2,14 +2,11 @@
 #include <cstring>
 #include <random>
 
-#include "host/print_manager.h"
-#include "standin/function_table.h"
 #include "tests/fuzz/fuzz.h"
+#include "tests/harness/driver_family.h"
 
 namespace pcl5e::test {
 namespace {
-
-using Input = FuzzedDataProvider;
 
 constexpr const char* kHandedOverValues[] = {
     "QdUseJobAccountClient",  "QdUseUserLoginClient",
@@ -102,39 +99,16 @@ void Patch(Input& input, Record& record, size_t from = 0, size_t to = sizeof(Rec
 // The two sibling libraries answer with this text.
 std::u16string g_siblingText;
 
-struct PrintManager : CApiPrintManagerClient {
-    PrintManager() : CApiPrintManagerClient(Table()) {}
-    static const Operation* Table() {
-        using standin::Bind;
-        static const standin::FunctionTable table{
-            Bind(0, [](PrintManager& self, u32) -> void* { return &self; }),
-            Bind(5, [](PrintManager&, PrintManagerItem, char16_t* out,
-                       u32* size) { *size = g_siblingText.copy(out, *size); }),
-            Bind(6, [](PrintManager&, PrintManagerItem, const char16_t*) {}),
-        };
-        return table.Operations();
-    }
-};
-
 void SetUpMachine(Input& input) {
     ResetMachine();
     g_siblingText.clear();
     FakeMachine& machine = Machine();
     machine.ansiCodePage = input.PickValueInArray({1252, 932, 936, 949, 1251});
-    const std::string key = std::string(kSharedFilesKey) + '\\';
-    machine.machineValues = {{key + "ScramblerKey", TextValue(u"fourteen chars")},
-                             {key + "ScramblerPad", BinaryValue(std::string(32, 'p'))},
-                             {key + "DefaultAccessCode", TextValue(u"1234")},
-                             {key + "LockKey", TextValue(u"7654321")}};
-    machine.processHive[u"SOFTWARE\\Vantrel Oska"].values[u"PrinterName"] = TextValue(u"Office Printer");
+    InstallMachineSettings();
+    machine.processHive[kClientRoot].values[u"PrinterName"] = TextValue(u"Office Printer");
     if (input.ConsumeBool()) InstallIpHelper({{192, 168, 0, 7}});
     if (input.ConsumeBool()) TurnTraceOn();
 
-    machine.libraries[u"C:\\Drivers\\ZVPC60_WL.dll"].Export(
-        "GetClass", +[](const char16_t*) -> CApiPrintManagerClient* {
-            static PrintManager client;
-            return &client;
-        });
     machine.libraries[u"C:\\Drivers\\ZVPLSWIP.DLL"].Export(
         "GetIPv6AddrStr", +[](char* out) -> i32 {
             out[NarrowToLowBytes(g_siblingText).copy(out, 45)] = 0;
@@ -183,14 +157,11 @@ void ChangeSurroundings(Input& input, standin::Device& host) {
             settings.strings[input.PickValueInArray({500, 2200, 8920}) + input.ConsumeIntegral<u8>() % 10] =
                 Wide(input);
             break;
-        case 8: machine.processHive[u"SOFTWARE\\Vantrel Oska"].values[u"PrinterName"] = value(); break;
-        case 9:
-            machine.machineValues[std::string(kSharedFilesKey) + '\\' + input.PickValueInArray(kMachineSettings)] =
-                value();
-            break;
+        case 8: machine.processHive[kClientRoot].values[u"PrinterName"] = value(); break;
+        case 9: MachineSetting(input.PickValueInArray(kMachineSettings)) = value(); break;
         case 10:
-            machine.processHive[u"SOFTWARE\\Vantrel Oska\\Office Printer"]
-                .values[WidenBytes(input.PickValueInArray(kHandedOverValues))] = BinaryValue(Bytes(input));
+            machine.processHive[kPrinterKey].values[WidenBytes(input.PickValueInArray(kHandedOverValues))] =
+                BinaryValue(Bytes(input));
             break;
         case 11:
             (input.ConsumeBool() ? settings.printerData
@@ -233,6 +204,9 @@ void Run(Input& input) {
         input.ConsumeBool() ? ChangeRecords(input, job.settings) : ChangeSurroundings(input, job.host);
     }
     SetAnswers(answers, job.host);  // Last, since it may take away records that the changes need.
+
+    FakePrintManager manager;
+    manager.password = g_siblingText;
 
     job.host.pageEntries = {{1, 0}, {2, laterPages & 0x20U}, {3, 0x10}};
     job.StartDoc();

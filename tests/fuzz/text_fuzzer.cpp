@@ -8,8 +8,6 @@
 namespace pcl5e::test {
 namespace {
 
-using Input = FuzzedDataProvider;
-
 constexpr u16 kCodes[] = {0, 3, '\f', '\x1B', '!', '0', 'R', 0x3000, 0x3042, 28672, 0xF01B, 0xFFFF};
 
 // Mostly on the page, now and then anything.

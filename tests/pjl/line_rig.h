@@ -1,5 +1,4 @@
-// Runs one header writer against the stand-in host. The tests set the host's records by their raw bits, as the host
-// does, so that a misnamed bit fails too.
+// A rig for the header writers, and tables of cases to run on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,23 +7,15 @@
 #include <concepts>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "module/pdl_init.h"
 #include "standin/device.h"
 #include "tests/harness/fake_platform/fake_platform.h"
+#include "tests/harness/raw_records.h"
 #include "tests/harness/readable.h"
+#include "tests/harness/run_writer.h"
 
 namespace pcl5e::test {
-
-// The word that has these bits set.
-template <class... Index>
-constexpr u32 Mask(Index... index) {
-    return ((u32{1} << index) | ...);
-}
-
-constexpr u16 kStapling = Mask(8, 9);
-constexpr u16 kPunching = Mask(14, 15);
 
 struct LineRig {
     explicit LineRig(PdlId pdlId = PdlId::Pcl) : init(pdlId) {}
@@ -32,13 +23,8 @@ struct LineRig {
     // What a member of CPDLInit writes, readable, and without the "@PJL SET " that most lines start with.
     template <class Writer>
     std::string Lines(Writer writer) {
-        if constexpr (std::is_member_pointer_v<Writer>) {
-            (init.*writer)(device);
-        } else {
-            writer(device);
-        }
         constexpr std::string_view kHead = "@PJL SET ";
-        std::string lines = Readable(device.TakeOutput());
+        std::string lines = Readable(RunWriter(init, writer, device));
         for (size_t at = 0; (at = lines.find(kHead, at)) != std::string::npos;) lines.erase(at, kHead.size());
         return lines;
     }
@@ -51,11 +37,7 @@ struct LineRig {
 
     void ChooseOutput(u16 type) { host.outputOption.emplace().wOutputType = type; }
     void SetLandscapePage(bool landscape) { device.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
-    void SetModel(u32 modelClass, u16 series) {
-        model.dwModelInfo |= modelClass << 5;
-        model.dwModelFlags2 |= Mask(30);
-        model.wModelSeries = series;
-    }
+    void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
 
     standin::Device device;
     CPDLInit init;

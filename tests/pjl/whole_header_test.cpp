@@ -31,7 +31,7 @@ protected:
         job.dwStatusReturn = job.dwLockKey = 1;
         StoreText(job.szSendAddr, "192168001020");
         StoreText(job.szOperatorMsg, "Load blue paper");
-        Machine().machineValues[std::string(kSharedFilesKey) + "\\LockKey"] = TextValue(u"7654321");
+        MachineSetting("LockKey") = TextValue(u"7654321");
     }
 
     void LogInThroughThePrintManager() {
