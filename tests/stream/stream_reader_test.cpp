@@ -71,6 +71,7 @@ TEST(StreamReader, RefusesAMalformedJobWithOffsetAndReason) {
         {"\33&l1", "escape that does not end"},
         {"\33&l1x", "escape that does not end"},
         {"\33&l1!R!STM0;EXIT;X", "escape that does not end"},
+        {"\33(8_\33&l1X", "escape that does not end"},
         {"\33&l4O", "out of range"},
         {"\33&z1Q", "unknown command &zQ"},
         {"\33(sinfH", "unknown command"},

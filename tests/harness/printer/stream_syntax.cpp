@@ -242,10 +242,11 @@ bool ReadEscapeParameter(Input& input, std::string_view group, StreamItem& item)
     const std::string_view start = input.rest;
     const auto number = ReadNumber(input);
     if (number) item.numbers.push_back(*number);
+    // "@" to "^" end an escape and "`" to "~" continue it; "_" is neither.
     const int letter = input.Peek();
-    Require(letter >= '@' && letter <= '~', "an escape that does not end");
+    const bool goesOn = letter >= '`' && letter <= '~';
+    Require(goesOn || (letter >= '@' && letter <= '^'), "an escape that does not end");
     input.Take(1);
-    const bool goesOn = letter >= '`';
 
     if (group == "(" && letter != 'X') {
         Require(number && !goesOn, "a malformed symbol set");
