@@ -1,5 +1,7 @@
 // PCL escapes: their form, when they reach the host, and what the writer remembers and forgets.
+#include <clocale>
 #include <functional>
+#include <locale>
 
 #include "tests/harness/allocations.h"
 #include "tests/pcl/printer_fixture.h"
@@ -216,6 +218,39 @@ TEST_F(PclCommands, ABlankSideOfManualDuplexGetsOneWhiteDot) {
     printer.SetRasterWidth(8);
     printer.MarkBlankPage(true);
     EXPECT_EQ(Writes(), "<ESC>*r8S|<ESC>*r8S|<ESC>*p500x500Y<ESC>*r1s1T<ESC>*r1A<ESC>*b1W<00><ESC>*rC|");
+}
+
+// A German host process, as far as this machine has one: a comma before the decimals and dots between thousands.
+class CommaLocale {
+public:
+    CommaLocale() : m_previous(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name)) break;
+        }
+    }
+    ~CommaLocale() {
+        std::locale::global(m_previous);
+        std::setlocale(LC_ALL, "C");
+    }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+
+private:
+    struct Punctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale m_previous;
+};
+
+TEST_F(PclCommands, NumbersAreThePrintersWhateverTheHostsLocale) {
+    const CommaLocale german;
+    printer.SetRectWidth(1234567);
+    printer.SetRectHeight(-7654321);
+    printer.GLPenWidth(GLPen::Black, 0.25F);
+    printer.GLArcAbsolute({1000, 2000}, 1234567.5F);
+    EXPECT_EQ(Pcl(), "<ESC>*c1234567a-7654321B<ESC>%1BPW0.250000,1AA1000,2000,1234567.500000");
 }
 
 TEST_F(PclCommands, WithoutAHostEverythingIsDropped) {
