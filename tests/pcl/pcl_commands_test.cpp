@@ -4,6 +4,7 @@
 #include <locale>
 
 #include "tests/harness/allocations.h"
+#include "tests/harness/stream_reader.h"
 #include "tests/pcl/printer_fixture.h"
 
 namespace pcl5e::test {
@@ -251,6 +252,97 @@ TEST_F(PclCommands, NumbersAreThePrintersWhateverTheHostsLocale) {
     printer.GLPenWidth(GLPen::Black, 0.25F);
     printer.GLArcAbsolute({1000, 2000}, 1234567.5F);
     EXPECT_EQ(Pcl(), "<ESC>*c1234567a-7654321B<ESC>%1BPW0.250000,1AA1000,2000,1234567.500000");
+}
+
+// The reader that judges the other tests must take each command as the printer does, one item for each.
+TEST_F(PclCommands, TheStreamReaderTakesEveryCommandAsItsOwn) {
+    const u8 row[] = {0xFF, 0x00};
+    standin::Device device;
+    printer.SetHost(&device);
+    printer.ResetPrinter();
+    printer.SetCopies(2);
+    printer.SetDuplex(PclDuplex::ShortEdge);
+    printer.SetUnitOfMeasure(600);
+    printer.SetPaperSource(1);
+    printer.SetOrientation(PclOrientation::ReverseLandscape);
+    printer.SetPrintDirection(90);
+    printer.SetPictureFrameAnchor();
+    printer.SetPictureFrameWidth(5760);
+    printer.SetPictureFrameHeight(7920);
+    printer.MoveCursor(10, 20);
+    printer.SetTextPath(TextPath::Vertical);
+    printer.SelectSymbolSet(629);
+    printer.SetRasterResolution(600);
+    printer.SetRasterPresentation(RasterPresentation::FollowsPage);
+    printer.SetRasterHeight(1);
+    printer.SetRasterWidth(16);
+    printer.StartRaster(RasterStart::AtCursor);
+    printer.SetCompressionMode(Compression::DeltaRow);
+    printer.TransferRasterRow(row);
+    printer.EndRaster();
+    printer.SetSourceTransparency(Transparency::Transparent);
+    printer.SetPatternTransparency(Transparency::Opaque);
+    printer.SetLogicalOperation(Rop3::SourceCopy);
+    printer.SetPixelPlacement(PixelPlacement::GridCentred);
+    printer.SetPatternReference(PatternReference::FollowsPrintDirection);
+    printer.SetCurrentPattern(101);
+    printer.DefinePattern({16, 1, 600, 600}, row);
+    printer.SelectPattern(PatternType::UserDefined);
+    printer.SetRectWidth(30);
+    printer.SetRectHeight(40);
+    printer.FillRectangle(PatternType::UserDefined);
+    printer.GLInitialize();
+    printer.GLSelectPen(GLPen::Black);
+    printer.GLScaleToDots(600);
+    printer.GLInputRelativeP1P2(0, 100, 0, 100);
+    printer.GLAnchorCorner(0, 0);
+    printer.GLInputWindow({0, 0, 99, 99});
+    printer.GLPenWidthUnit(PenWidthUnit::Relative);
+    printer.GLPenWidth(GLPen::Black, 0.5F);
+    printer.GLLineAttributes(GLLineEnd::Round, GLLineJoin::Beveled, 3);
+    printer.GLLineType(2, LineTypeMode::Absolute, 1.5F);
+    const f32 gaps[] = {0.5F, 0.25F};
+    printer.GLUserLineType(1, gaps);
+    printer.GLFillType(FillType::Crossed, 10, 45);
+    printer.GLScreenedVectors(ScreenType::UserPattern, 101);
+    printer.GLMergeControl(Rop3::PatternCopy);
+    printer.GLTransparencyMode(GLTransparency::Transparent);
+    printer.GLCharacterFill(CharacterFill::Edged, GLPen::Black);
+    printer.GLPolygonMode(PolygonMode::Begin);
+    const Point points[] = {{10, 10}, {20, 10}, {20, 20}};
+    printer.GLPlotAbsolute(points);
+    printer.GLPenDown(points);
+    printer.GLPenUp();
+    printer.GLPolygonMode(PolygonMode::NextSubpolygon);
+    printer.GLPenDown();
+    printer.GLBezierAbsolute(std::vector<Point>{{1, 2}, {3, 4}, {5, 6}});
+    printer.GLPolygonMode(PolygonMode::End);
+    printer.GLFillPolygon(FillMethod::NonZeroWinding);
+    printer.GLEdgePolygon();
+    printer.GLCircle(50);
+    printer.GLFillWedge(50, 0, 90.5F);
+    printer.GLEdgeWedge(50, 90, -45);
+    printer.GLArcAbsolute({100, 100}, 180);
+    printer.MoveCursor(30, 40);
+    printer.GLResetInputWindow();
+    printer.GLScale(ScaleType::PointFactor, 0, 1.5F, 0, -1.5F);
+    printer.EndBlankPage(PageComments{true, 2, "A4"});
+    printer.MarkBlankPage(true);
+    printer.EndPage(PageComments{false, 1, "LETTER"});
+    printer.FlushBuffer();
+
+    const Stream stream = ReadJob(device.output);
+    EXPECT_EQ(stream.error, "");
+    const std::vector<std::string> names = {
+        "E",   "&lX", "&lS", "&uD",  "&lH",  "&lO", "&aP",  "*cT",  "*cX", "*cY", "*pX", "*pY", "&cT", "(",
+        "*tR", "*rF", "*rT", "*rS",  "*rA",  "*bM", "*bW",  "*rC",  "*vN", "*vO", "*lO", "*lR", "*pR", "*cG",
+        "*cW", "*cG", "*vT", "*cA",  "*cB",  "*cP", "%B",   "IN",   "SP",  "SC",  "IR",  "AC",  "IW",  "WU",
+        "PW",  "LA",  "LT",  "UL",   "FT",   "SV",  "MC",   "TR",   "CF",  "PM",  "PE",  "PM",  "PD",  "BZ",
+        "PM",  "FP",  "EP",  "CI",   "WG",   "EW",  "AA",   "PA",   "IW",  "SC",  "%A",  "*rS", "*rT", "*rA",
+        "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",  "*pX", "*pY", "*rS", "*rT", "*rA",
+        "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",
+    };
+    EXPECT_EQ(stream.Names(), names);
 }
 
 TEST_F(PclCommands, WithoutAHostEverythingIsDropped) {
