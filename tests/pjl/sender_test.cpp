@@ -76,6 +76,12 @@ TEST_F(Sender, TheReferenceIdInterleavesTheAddressWithTheReversedTime) {
     InstallIpHelper({{0, 0, 0, 0}, {127, 0, 0, 1}, {192, 168, 1, 10}, {10, 0, 0, 1}});
     // Address: 2 4, 1 74, 0 1, 0 10. Time: year 24; hour 65 x 24 + 14 = 16 70; second 429 = 4 53; 250 ms = 2 62.
     EXPECT_EQ(ReferenceId(), "2!421r.40*1G0OA");
+
+    // The last moment of 2099: year 99 mod 94 = 5; hour 365 x 24 + 23 = 93 41; second 3599 = 38 27; 999 ms = 10 59.
+    // Only 127.0.0.1 is the computer itself: 127 = 1 33. The id may hold a backslash, which goes out as it is.
+    Machine().addressTable = {{127, 0, 0, 1}, {127, 0, 0, 2}};
+    Machine().localTime = {2099, 12, 4, 31, 23, 59, 59, 999};
+    EXPECT_EQ(ReferenceId(), "1xXA0R0c0f0\\052");
 }
 
 TEST_F(Sender, WithoutAnAddressTheIdIsRandomAndLeavesTheProcesssGeneratorAlone) {
