@@ -41,6 +41,8 @@ public:
     Settings settings;
     bool hasSettings = true;
 
+    // The settings service's, unless set. A host may answer the two apart.
+    std::optional<PlatformKind> platformKind;
     std::u16string documentName = u"Document";
     std::optional<JOB_INFO_1W> jobInfo;
     u32 copyCount = 1;

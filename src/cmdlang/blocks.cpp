@@ -44,7 +44,8 @@ void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
     SendVerbalineSTPC(device);
     if (model->MakesBooklets() && !model->MakesBookletsWithoutCommand()) SendVerbalineBKLT(device);
     if (model->WantsPaperSizeReset()) SendVerbalineSPSZReset(device);
-    if (m_nPdlId != PdlId::None && model->TakesCustomPaper()) SendVerbalineSCSZ(device);
+    // Of the languages that this base serves, only PCL takes the custom size in its job block.
+    if (IsPcl5() && model->TakesCustomPaper()) SendVerbalineSCSZ(device);
     if (m_nPdlId == PdlId::None && model->TakesMediaTypeInJobBlock()) SendVerbalineMTYP(device);
     SendVerbalineJOBS(device);
     SendVerbalineSIR(device);

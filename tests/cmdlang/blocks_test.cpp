@@ -129,6 +129,11 @@ TEST_F(Blocks, MediaTypeTakesTheCustomSizesPlaceWhenNoLanguageIsNamed) {
     bare.SendVerbalineJobBlock(host);
     bare.SendVerbalineJobBlockLegacy(host);
     EXPECT_EQ(host.output, "!R!MTYP1;SIR0;EXIT;!R!MTYP1;EXIT;");
+
+    // A language that is neither PCL nor unnamed gets neither command in its job block.
+    host.output.clear();
+    CPDLInit(PdlId::Vpdl).SendVerbalineJobBlock(host);
+    EXPECT_EQ(host.output, "!R!SIR0;EXIT;");
 }
 
 TEST_F(Blocks, SmallBlocksSurroundTheJob) {

@@ -141,6 +141,16 @@ TEST_F(DrawnGuidePage, OnTheAnsiPlatformHasNarrowTextsAndRightToLeftOnesEndAtThe
     EXPECT_THAT(Draw(), Contains("text 600,4875 Arial/0/200 \"2202\""));
 }
 
+TEST_F(DrawnGuidePage, TakesItsFaceFromTheSettingsAndItsTextFunctionsFromTheDevice) {
+    settings.languageId = 41;
+    settings.platformKind = PlatformKind::Ansi;
+    platformKind = PlatformKind::Nt;
+    EXPECT_THAT(Draw(), Contains("right-to-left 375,4875 4425,4987 Ms Sans Serif/178/200 u\"2202\""));
+    settings.platformKind = PlatformKind::Nt;
+    platformKind = PlatformKind::Ansi;
+    EXPECT_THAT(Draw(), Contains("right-to-left 375,4875 4425,4987 Microsoft Sans Serif/178/200 \"2202\""));
+}
+
 TEST_F(DrawnGuidePage, OfALandscapeJobIsUprightAndClearedToItsLastByte) {
     const std::vector<std::string> portrait = Draw();
     // With their padding the upright rows take more bytes than the page's, then fewer.
