@@ -168,12 +168,19 @@ TEST(PageSetup, AsksForTheDefaultUnitAfterAPageInAnother) {
     EXPECT_THAT(PrintPage(job), StartsWith("<ESC>*t300R<ESC>*r0F"));
 }
 
-TEST(PageSetup, GivesTheHostItsSavedStateBack) {
-    TestJob job;
-    job.settings.job.bForcePortrait = 1;
-    job.StartDoc();
-    job.StartPage();
-    EXPECT_EQ(job.host.savedStates, 0);
+TEST(PageSetup, SavesTheHostsStateForTheFrameOfAPortraitForcedJobAndGivesItBack) {
+    for (const u8 forced : {0, 1}) {
+        TestJob job;
+        job.settings.job.bForcePortrait = forced;
+        job.StartDoc();
+        job.StartPage();
+        EXPECT_EQ(job.host.statesTaken, forced);
+        EXPECT_EQ(job.host.savedStates, 0);
+        // A page of the same format has no frame to compute.
+        job.EndPage();
+        job.StartPage();
+        EXPECT_EQ(job.host.statesTaken, forced);
+    }
 }
 
 TEST(PageSetup, ShiftsAJapaneseEnvelopeInsideTheMarginBlock) {
