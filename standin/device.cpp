@@ -58,7 +58,11 @@ const HostObject::Operation* Device::Table() {
              [](Device& self) -> const PageEntry* {
                  return self.pageEntries.empty() ? nullptr : self.pageEntries.data();
              }),
-        Bind(59, [](Device& self) -> uptr { return kStateToken + ++self.savedStates; }),
+        Bind(59,
+             [](Device& self) -> uptr {
+                 ++self.statesTaken;
+                 return kStateToken + ++self.savedStates;
+             }),
         Bind(60, [](Device& self, uptr state) { self.savedStates -= state == kStateToken + self.savedStates; }),
         Bind(61, [](Device& self, u32 fontId, u32 code) { return self.fonts.GlyphOf(fontId, code); }),
         Bind(63, [](Device& self, uptr) { self.reportedPages = self.m_pageCount; }),

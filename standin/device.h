@@ -71,6 +71,7 @@ public:
     std::optional<GlyphScaleInfo> glyphScale = GlyphScaleInfo{0, 1};
 
     int savedStates = 0;  // saved and not yet restored
+    int statesTaken = 0;  // saved at all, over the device's life
     std::optional<u32> reportedPages;
 
 protected:

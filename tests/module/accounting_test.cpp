@@ -68,6 +68,19 @@ TEST(PageAccounting, IsOffWithoutVerbalineThoughTheSheetsMayBeCountedForTheHost)
     EXPECT_EQ(job.host.reportedPages, 4U * 10);
 }
 
+TEST(PageAccounting, CountsForTheModelAloneOnlyTheSheetsThatAPageEnds) {
+    for (const u32 pageFlags : {0b11U, 0b10U}) {
+        TestJob job;
+        job.settings.model.dwModelFlags6 = 1;
+        job.settings.driver.bReportPageCount = 1;
+        job.settings.job.wCopies = 2;
+        job.host.pageInfo.dwPageFlags = pageFlags;
+        EXPECT_THAT(PrintPages(job, 1), Not(HasSubstr("CMNT")));
+        // A sheet left open goes out with the document's end, uncounted.
+        EXPECT_EQ(job.host.reportedPages, pageFlags == 0b11U ? 2U : 0U);
+    }
+}
+
 TEST(PrintManagerComments, DescribeAPlainJobEvenWithoutAPage) {
     PrintManagerJob job;
     EXPECT_EQ(PrintPages(job, 0),

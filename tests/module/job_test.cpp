@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "module/envelope_shift.h"
+#include "standin/text_run.h"
+#include "tests/harness/page_renderer.h"
 #include "tests/harness/stream_reader.h"
 #include "tests/harness/test_job.h"
 
@@ -73,6 +75,22 @@ TEST(Job, EndsAsItsModelWantsIt) {
     job.settings.model.dwModelFlags4 = 1U << 28;
     job.EndDoc();
     EXPECT_THAT(job.TakeReadable(), EndsWith("@PJL RDYMSG DISPLAY=\"\"\r\n!R!F_ON;EXIT;"));
+}
+
+// The printer reset at the start of a job deletes the fonts that the job before downloaded.
+TEST(Job, DownloadsItsSoftFontsAgainAfterTheJobBefore) {
+    TestJob job;
+    standin::Font& font = job.host.fonts.Create();
+    for (int document = 0; document < 2; ++document) {
+        job.StartDoc();
+        job.StartPage();
+        standin::DrawString(job, font, {100, 200}, u"Ab");
+        job.EndPage();
+        job.EndDoc();
+    }
+    const Printout printout = PrintJob(job.host.output);
+    EXPECT_EQ(printout.error, "");
+    EXPECT_EQ(printout.characters.size(), 4U);
 }
 
 TEST(Job, WithoutAPageHasNeitherHeaderNorTrailer) {
@@ -168,12 +186,19 @@ TEST(PageSetup, AsksForTheDefaultUnitAfterAPageInAnother) {
     EXPECT_THAT(PrintPage(job), StartsWith("<ESC>*t300R<ESC>*r0F"));
 }
 
-TEST(PageSetup, GivesTheHostItsSavedStateBack) {
-    TestJob job;
-    job.settings.job.bForcePortrait = 1;
-    job.StartDoc();
-    job.StartPage();
-    EXPECT_EQ(job.host.savedStates, 0);
+TEST(PageSetup, SavesTheHostsStateForTheFrameOfAPortraitForcedJobAndGivesItBack) {
+    for (const u8 forced : {0, 1}) {
+        TestJob job;
+        job.settings.job.bForcePortrait = forced;
+        job.StartDoc();
+        job.StartPage();
+        EXPECT_EQ(job.host.statesTaken, forced);
+        EXPECT_EQ(job.host.savedStates, 0);
+        // A page of the same format has no frame to compute.
+        job.EndPage();
+        job.StartPage();
+        EXPECT_EQ(job.host.statesTaken, forced);
+    }
 }
 
 TEST(PageSetup, ShiftsAJapaneseEnvelopeInsideTheMarginBlock) {
