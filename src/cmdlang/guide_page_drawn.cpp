@@ -204,7 +204,7 @@ bool CPDLInit::DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surf
         if (ansi) return CopyString(text);
         return text;
     };
-    const Language language = GuidePageLanguage(device);
+    const Language language = JobLanguage(device);
     const std::unique_ptr<Canvas> canvas = Canvas::OnBitmap(bitmap);
     GuideSheet(*canvas, pageSize, TypographyOf(language, settings->GetPlatformKind()), textOf)
         .Draw(IsBoundOnShortEdge(device), IsRightToLeft(language));

@@ -70,7 +70,7 @@ class GuideScript {
 public:
     GuideScript(CApiHostDevice& device, u32 codePage)
         : m_device(device), m_codePage(codePage), m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge) {
-        if (const auto points = Lookup(kTranslations, GuidePageLanguage(device))) {
+        if (const auto points = Lookup(kTranslations, JobLanguage(device))) {
             m_points = *points;
             m_stringOffset = 0;
         }

@@ -132,12 +132,7 @@ u32 UiLanguageId(CApiHostSettings& settings) {
     return driver && driver->bLanguageOverride != 0 ? driver->dwLanguage : settings.GetLanguageId();
 }
 
-Language UiLanguage(CApiHostDevice& device) {
-    CApiHostSettings* settings = device.GetSettings();
-    return settings ? LanguageOf(UiLanguageId(*settings)) : Language::English;
-}
-
-Language GuidePageLanguage(CApiHostDevice& device) {
+Language JobLanguage(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     if (!settings) return Language::English;
     const DriverSettings* driver = settings->GetDriverSettings();

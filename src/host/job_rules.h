@@ -65,11 +65,11 @@ constexpr i32 EngineResolution(i32 printQuality) {
 // The first release of the ANSI platform, which has neither UTF-8 nor an address table.
 bool IsFirstAnsiPlatform(CApiHostDevice& device);
 
-// The user interface's language: the driver settings' own when they override the host's. English without a host.
+// The user interface's language: the driver settings' own when they override the host's.
 u32 UiLanguageId(CApiHostSettings& settings);
-Language UiLanguage(CApiHostDevice& device);
-// The guide page honours the override only when its switch is exactly 1.
-Language GuidePageLanguage(CApiHostDevice& device);
+// What the job itself prints, the guide page and the date stamp of the job's name, honours the override only when its
+// switch is exactly 1. English without a host.
+Language JobLanguage(CApiHostDevice& device);
 
 // One of the host's string resources, cut to `capacity` with its terminator. Empty when the host has none.
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity = kMaxPath);

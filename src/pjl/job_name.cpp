@@ -129,7 +129,7 @@ std::string StampText(CApiHostDevice& device) {
     if (withUnderscores && driver && driver->HasCustomStamp()) {
         return CutName(ValidOrEmpty(TextOf(driver->szStampText)), kMaxStamp);
     }
-    return DateStamp(platform::LocalTime(), UiLanguage(device), withUnderscores);
+    return DateStamp(platform::LocalTime(), JobLanguage(device), withUnderscores);
 }
 
 // The stamp is what tells two jobs of one document apart, so it is the name that gives way.

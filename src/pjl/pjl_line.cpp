@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/name_text.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -37,11 +38,17 @@ std::string EscapePJLString(std::string_view text, size_t maxBytes) {
     text = UpToTerminator(text);
     std::string escaped;
     if (HasControlByte(text)) return escaped;
-    for (const char byte : text) {
-        const bool needsEscape = byte == '"' || byte == '\\';
-        if (escaped.size() + (needsEscape ? 2 : 1) > maxBytes) break;
-        if (needsEscape) escaped += '\\';
-        escaped += byte;
+    // Cut between characters: the first byte of one, left alone before the closing quote, can swallow it.
+    const NameCharacters characters(text);
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        end = characters.EndOf(start);
+        std::string character;
+        for (const char byte : text.substr(start, end - start)) {
+            if (byte == '"' || byte == '\\') character += '\\';
+            character += byte;
+        }
+        if (escaped.size() + character.size() > maxBytes) break;
+        escaped += character;
     }
     return escaped;
 }

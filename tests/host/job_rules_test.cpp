@@ -29,13 +29,13 @@ TEST_F(JobRules, ScaledJobPrintsOnTheListedPaper) {
     EXPECT_EQ(JobPaperCode(host), Paper::Custom);
 }
 
-TEST_F(JobRules, GuidePageHeedsTheLanguageOverrideOnlyWhenItIsExactly1) {
+TEST_F(JobRules, TheJobHeedsTheLanguageOverrideOnlyWhenItIsExactly1) {
     settings.languageId = 0x0407;
     settings.driver.dwLanguage = 0x0411;
     for (const u8 override : {0, 1, 2}) {
         settings.driver.bLanguageOverride = override;
-        EXPECT_EQ(UiLanguage(host), override == 0 ? Language::German : Language::Japanese);
-        EXPECT_EQ(GuidePageLanguage(host), override == 1 ? Language::Japanese : Language::German);
+        EXPECT_EQ(LanguageOf(UiLanguageId(settings)), override == 0 ? Language::German : Language::Japanese);
+        EXPECT_EQ(JobLanguage(host), override == 1 ? Language::Japanese : Language::German);
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
     EXPECT_EQ(JobPaperCode(host), Paper::Custom);
     EXPECT_FALSE(IsLandscapePage(host) || IsCollationAsked(host) || IsDuplexJob(host));
     EXPECT_EQ(PrintResolution(host), 600);
-    EXPECT_EQ(UiLanguage(host), Language::English);
+    EXPECT_EQ(JobLanguage(host), Language::English);
     EXPECT_EQ(HostString(host, 500), u"");
 }
 

@@ -95,6 +95,15 @@ TEST_F(JobName, TheStampFollowsTheLanguageAndTheStyle) {
         job.wDateStampStyle = style;
         EXPECT_EQ(Name(u"a"), "a" + stamp);
     }
+
+    // The settings' own language counts only when their switch is exactly 1.
+    settings.languageId = 0x0409;
+    driver.dwLanguage = 0x0407;
+    job.wDateStampStyle = 0;
+    for (const auto& [override, stamp] : {std::pair<u8, std::string>{1, "_050324_140709250"}, {2, kStamp}}) {
+        driver.bLanguageOverride = override;
+        EXPECT_EQ(Name(u"a"), "a" + stamp) << int{override};
+    }
 }
 
 TEST_F(JobName, ACustomStampCountsOnlyInTheUnderscoreStyle) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "standin/device.h"
+#include "tests/harness/fake_platform/fake_platform.h"
 #include "tests/harness/readable.h"
 
 namespace pcl5e::test {
@@ -56,7 +57,7 @@ TEST_F(PjlLine, TextThatCouldLeaveItsLineIsSentEmpty) {
     }
 }
 
-TEST_F(PjlLine, CredentialsAreEscapedButNeverCutInsideAnEscape) {
+TEST_F(PjlLine, CredentialsAreEscapedButNeverCutInsideAnEscapeOrACharacter) {
     const struct {
         std::string_view text;
         size_t maxBytes;
@@ -64,11 +65,19 @@ TEST_F(PjlLine, CredentialsAreEscapedButNeverCutInsideAnEscape) {
     } cases[] = {
         {R"(a"b\c)", 99, R"(a\"b\\c)"}, {R"(ab"c)", 4, R"(ab\")"}, {R"(ab"c)", 3, "ab"},
         {R"(ab\c)", 3, "ab"},           {"ab\ncd", 99, ""},        {"abcd\n", 2, ""},
+        {"a\xC3\xA9", 2, "a"},          {"a\xE2\x82\xAC", 3, "a"},
     };
     for (const auto& c : cases) {
         pjl.Escaped("A", c.text, c.maxBytes);
-        EXPECT_EQ(Sent(), "@PJL SET A=\"" + c.sent + "\"\r\n") << c.text;
+        EXPECT_EQ(Sent(), Readable("@PJL SET A=\"" + c.sent + "\"\r\n")) << Readable(c.text);
     }
+
+    // The second byte of a double-byte character is escaped with it, as the printer reads bytes.
+    Machine().ansiCodePage = 932;
+    pjl.Escaped("A", "a\x95\\", 3);
+    EXPECT_EQ(Sent(), "@PJL SET A=\"a\"\r\n");
+    pjl.Escaped("A", "a\x95\\", 4);
+    EXPECT_EQ(Sent(), "@PJL SET A=\"a<95>\\\\\"\r\n");
 }
 
 TEST_F(PjlLine, TextWithItsOwnEndGetsExactlyOne) {
