@@ -58,7 +58,11 @@ void SendOutlineGL2(CPcl5ePrinter& printer, const PathRecord& first) {
 // True when the path is now in the polygon buffer.
 bool SendPolygonGL2(CPcl5ePrinter& printer, const PathRecord& first) {
     const auto begun = [&printer] { printer.GLPolygonMode(PolygonMode::Begin); };
-    const auto close = [&printer](std::span<const Point>) { printer.GLPolygonMode(PolygonMode::NextSubpolygon); };
+    // The buffer closes a sub-polygon itself; the pen is lifted after it as after the closing line of a stroke.
+    const auto close = [&printer](std::span<const Point>) {
+        printer.GLPolygonMode(PolygonMode::NextSubpolygon);
+        printer.GLPenUp();
+    };
     const bool buffered = WalkPath(printer, first, begun, close);
     printer.GLPolygonMode(PolygonMode::End);
     printer.GLPenUp();

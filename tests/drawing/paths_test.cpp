@@ -93,7 +93,8 @@ TEST_F(Paths, FiguresAreClosedByALineInAStrokeAndByThePolygonBufferInAFill) {
     const std::string curves = " BZ1,2,3,4,5,6 BZ7,8,9,10,11,12 ";
     EXPECT_EQ(Stroked(path), "PE(<=10,10 10,0 0,10 -10,-10 <0,0 <20,20 10,0)" + curves + "PE(19,18 <0,0)");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Filled(path), "PE(<=10,10) PM PE(10,0 0,10) PM1 PE(<20,20 10,0)" + curves + "PM1 PM2 FP0");
+        EXPECT_EQ(Filled(path),
+                  "PE(<=10,10) PM PE(10,0 0,10) PM1 PE(<0,0 <20,20 10,0)" + curves + "PM1 PE(<0,0) PM2 FP0");
     }
     EXPECT_EQ(Stroked(Path().Curves({{1, 1}, {2, 2}, {3, 3}})), "PE(<=1,1) PD PE(<0,0)");
 }
