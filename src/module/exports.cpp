@@ -17,6 +17,9 @@ namespace {
 
 constexpr u32 kInterfaceVersion = 14;
 
+// The name by which the host asks for the settings dialog. Unlike the other two, no module entry records it.
+constexpr std::string_view kDialogClassName = "PDLDLG";
+
 enum class ModuleCommand : u32 { Install = 601, Remove = 602, Query = 604 };
 
 HINSTANCE g_hModule = nullptr;
@@ -34,7 +37,7 @@ void* CreateObject(std::string_view className) {
     if (EqualsIgnoringAsciiCase(className, kControlSetClassName)) {
         return static_cast<CApiCtrlSetCollection*>(new CDud5AControlSet);
     }
-    if (EqualsIgnoringAsciiCase(className, "PDLDLG")) return static_cast<CApiPDLDlg*>(new PCL5EDLG);
+    if (EqualsIgnoringAsciiCase(className, kDialogClassName)) return static_cast<CApiPDLDlg*>(new PCL5EDLG);
     return nullptr;
 }
 

@@ -101,20 +101,6 @@ bool CPcl5ePrinter::EndGLCommand() {
     return true;
 }
 
-void CPcl5ePrinter::GLPutIntList(std::span<const i32> values) {
-    for (const i32 value : values) {
-        GLPutParameter(value);
-        FlushIfHalfFull();
-    }
-}
-
-void CPcl5ePrinter::GLPutRealList(std::span<const f32> values) {
-    for (const f32 value : values) {
-        GLPutParameter(value);
-        FlushIfHalfFull();
-    }
-}
-
 void CPcl5ePrinter::GLPutPointList(std::span<const Point> points) {
     for (const Point& point : points) {
         GLPutParameter(point.x);

@@ -101,7 +101,7 @@ void CPcl5ePrinter::GLLineType(u8 type, LineTypeMode mode, f32 length) {
 
 void CPcl5ePrinter::GLUserLineType(u8 index, std::span<const f32> gaps) {
     GLCommand("UL", index);
-    GLPutRealList(gaps);
+    GLPutList(gaps);
 }
 
 void CPcl5ePrinter::GLFillType(FillType type, u16 option1, u16 option2) {

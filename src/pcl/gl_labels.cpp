@@ -40,7 +40,7 @@ void CPcl5ePrinter::GLDefineLabelFont(const FontInfo& font, const FontSelection&
     };
     // clang-format on
     BeginGLCommand("SD");
-    GLPutIntList(attributes);
+    GLPutList(attributes);
     // A label's rise counts upward, the host's y downward.
     GLCommand("DI", font.fTransform[0], -font.fTransform[1]);
 }

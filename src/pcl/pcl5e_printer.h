@@ -235,8 +235,14 @@ private:
         BeginGLCommand(mnemonic);
         (GLPutParameter(parameters), ...);
     }
-    void GLPutIntList(std::span<const i32> values);
-    void GLPutRealList(std::span<const f32> values);
+    // Each value a parameter of the open command, however long the list.
+    template <class Values>
+    void GLPutList(const Values& values) {
+        for (const auto value : values) {
+            GLPutParameter(value);
+            FlushIfHalfFull();
+        }
+    }
     void GLPutPointList(std::span<const Point> points);
 
     // job_commands.cpp

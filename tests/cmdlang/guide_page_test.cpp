@@ -1,3 +1,4 @@
+// The manual-duplex guide page, as drawn on the host's bitmap and as the printer's own VERBALINE drawing.
 #include <gmock/gmock.h>
 
 #include "module/pdl_init.h"

@@ -349,6 +349,8 @@ void SetUp(Input& input, standin::Device& host) {
     host.pageSurface.Reset(kPage);
 }
 
+}  // namespace
+
 void Run(Input& input) {
     ResetMachine();
     TestJob job;
@@ -370,11 +372,4 @@ void Run(Input& input) {
     }
 }
 
-}  // namespace
 }  // namespace pcl5e::test
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    pcl5e::test::Run(input);
-    return 0;
-}

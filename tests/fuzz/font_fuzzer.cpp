@@ -53,6 +53,8 @@ void Damage(Input& input, standin::Font& font, standin::Settings& settings) {
     }
 }
 
+}  // namespace
+
 void Run(Input& input) {
     ResetMachine();
     TestJob job;
@@ -76,11 +78,4 @@ void Run(Input& input) {
     Require(printout.characters.size() == 4, "every character is printed");
 }
 
-}  // namespace
 }  // namespace pcl5e::test
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    pcl5e::test::Run(input);
-    return 0;
-}

@@ -21,6 +21,9 @@ inline void Require(bool holds, const std::string& otherwise) {
     std::abort();
 }
 
+// One run of the target, which each target defines; fuzz_entry.cpp hands it the fuzzer's bytes.
+void Run(Input& input);
+
 inline Stream RequireWellFormed(const std::string& job) {
     Stream stream = ReadJob(job);
     Require(stream.error.empty(), stream.error);

@@ -194,6 +194,8 @@ void SetAnswers(u32 answers, standin::Device& host) {
     if (Bit(lacking, 7)) settings.fileNames.reset();
 }
 
+}  // namespace
+
 void Run(Input& input) {
     SetUpMachine(input);
     TestJob job;
@@ -223,11 +225,4 @@ void Run(Input& input) {
     Require(job.host.createdSurfaces.empty() && job.host.savedStates == 0, "the host has all its things back");
 }
 
-}  // namespace
 }  // namespace pcl5e::test
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    pcl5e::test::Run(input);
-    return 0;
-}

@@ -67,6 +67,8 @@ void DrawRun(Input& input, TestJob& job, standin::Font& font) {
     run.Draw(job);
 }
 
+}  // namespace
+
 void Run(Input& input) {
     ResetMachine();
     Machine().ansiCodePage = input.PickValueInArray({1252, 932});
@@ -84,11 +86,4 @@ void Run(Input& input) {
     Require(RequireWellFormed(job.host.output).Count("FF") == 1, "text ejects no page");
 }
 
-}  // namespace
 }  // namespace pcl5e::test
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    pcl5e::test::Run(input);
-    return 0;
-}

@@ -1,3 +1,4 @@
+// Text in a buffer of fixed size, cut between whole characters.
 #include "support/code_page.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The control set, which resets the host's option word when the selected language is its own.
 #include "ui/control_set.h"
 
 #include <gtest/gtest.h>

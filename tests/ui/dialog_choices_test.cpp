@@ -1,3 +1,4 @@
+// The dialogs' templates, small font and code page, as the language and the version of Windows decide them.
 #include "ui/dialog_choices.h"
 
 #include <gtest/gtest.h>

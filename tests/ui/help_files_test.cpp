@@ -1,3 +1,4 @@
+// Which help files the dialogs open, for each form of the host's language text.
 #include "ui/help_files.h"
 
 #include <gmock/gmock.h>

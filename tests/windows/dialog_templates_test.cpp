@@ -1,3 +1,4 @@
+// The dialog templates as the DLL holds them: every language's, with its font, frame and controls.
 #include <gtest/gtest.h>
 #include <windows.h>
 

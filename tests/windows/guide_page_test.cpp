@@ -1,3 +1,4 @@
+// The guide page that the real DLL draws on a Windows bitmap, read back as the printer prints it.
 #include <gmock/gmock.h>
 #include <windows.h>
 

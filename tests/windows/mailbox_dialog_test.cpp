@@ -1,3 +1,4 @@
+// The mailbox dialog as a user works it under Windows: its list, its selection, its texts and its help.
 #include "ui/win32/mailbox_dialog.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// The settings dialog of the real DLL as a user works it, and the control set at its positions.
 #include <gmock/gmock.h>
 
 #include <cstring>

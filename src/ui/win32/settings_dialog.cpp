@@ -16,7 +16,7 @@ constexpr ControlText kControlTexts[] = {
     {IDC_PRINT_TEXT_AS_BLACK, DialogString::PrintTextAsBlack},
 };
 
-constexpr HelpId g_PclDlgHelpIds[] = {{IDC_PRINT_TEXT_AS_BLACK, 166}, {IDC_SETTINGS_GROUP, kNoHelp}, {0, 0}};
+constexpr HelpId kHelpIds[] = {{IDC_PRINT_TEXT_AS_BLACK, 166}, {IDC_SETTINGS_GROUP, kNoHelp}, {0, 0}};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ i32 PCL5EDLG::OnDestroy(HWND /*hDlg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
 }
 
 void PCL5EDLG::OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (m_helpFile) ShowHelpMenu(WindowAskedAbout(message, wParam, lParam), *m_helpFile, g_PclDlgHelpIds);
+    if (m_helpFile) ShowHelpMenu(WindowAskedAbout(message, wParam, lParam), *m_helpFile, kHelpIds);
 }
 
 }  // namespace pcl5e
