@@ -199,6 +199,7 @@ TEST(Folding, StitchedJobsAreFoldedWhereTheFinisherCan) {
                     {[](auto& r) { r.job.dwBookletFold = 2; }, ""},
                     {[](auto& r) { r.job.wStaple = Mask(9) | 1; }, ""},
                     {[](auto& r) { r.model.dwModelFlags4 = 0; }, ""},
+                    {[](auto& r) { r.model.dwModelFlags0 = Mask(14); }, ""},
                 });
 }
 

@@ -35,6 +35,7 @@ void WantEverySwitch(LineRig& r) {
     r.job.wFinishEdge = Mask(9);
     r.job.bHalfSpeed = r.job.bBarcodeWidthAdj = 1;
     r.host.watermark.emplace().nWatermarkOn = 1;
+    r.driver.bJobFinishNotice = r.driver.bJobSuspend = 1;
 }
 
 TEST(HeaderGates, EachModelBitBringsItsOwnLine) {
@@ -51,6 +52,9 @@ TEST(HeaderGates, EachModelBitBringsItsOwnLine) {
         {0, Mask(29), 0, 0, "KSECURITYWATERMARK "},
         {0, Mask(30), 0, 0, "KHALFSPEEDMODE "},
         {0, 0, Mask(17), 0, "KBARCODEWIDTHADJMODE "},
+        {0, 0, Mask(18), 0, "KJOBFINISHNOTICE "},
+        {0, 0, Mask(24), 0, "KJOBSUSPENDMODE "},
+        {0, 0, Mask(18, 24), 0, "KJOBFINISHNOTICE KJOBSUSPENDMODE "},
         {0, 0, Mask(23), 0, "KQUIETMODE "},
         {0, 0, 0, Mask(2), "KSUPERRESOLUTION "},
         // For colour models only.
@@ -87,6 +91,7 @@ TEST(HeaderGates, DriverSettingsAndColorClassHoldLinesBack) {
                 });
 }
 
+// The INFO comment describes the job wherever it is kept, so it stays when the reference goes.
 TEST(HeaderGates, AJobKeptInThePrinterGetsNoReference) {
     const struct {
         u32 storage, retention, process, deviceOptions, flags2;
@@ -109,7 +114,8 @@ TEST(HeaderGates, AJobKeptInThePrinterGetsNoReference) {
         r.job.dwRetention = c.retention;
         r.job.dwJobProcess = c.process;
         r.driver.dwDeviceOptions = c.deviceOptions;
-        EXPECT_EQ(r.Lines(kCurrentExtras), c.referenced ? "KPJRI OVRA " : "") << &c - cases;
+        r.driver.dwJobOptions = Mask(6);
+        EXPECT_EQ(r.Lines(kCurrentExtras), c.referenced ? "INFO KPJRI OVRA " : "INFO ") << &c - cases;
     }
 }
 

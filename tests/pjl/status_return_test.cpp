@@ -90,6 +90,18 @@ TEST_F(StatusReturn, TheOperatorMessageIsSentOnlyWhenAPanelCanShowIt) {
     }
 }
 
+TEST_F(StatusReturn, TheOperatorMessageOpensTheHeaderWithOrWithoutTheGroup) {
+    StoreText(job.szOperatorMsg, "Load blue paper");
+    const std::string opening = "\x1B%-12345X@PJL OPMSG DISPLAY=\"Load blue paper\"\r\n@PJL JOB NAME=\"";
+    StoreText(job.szSendAddr, "192168001256");
+    EXPECT_THAT(Sent(&CPDLInit::SendPJLJobHeader), testing::HasSubstr(opening));
+    job.dwStatusReturn = 0;
+    StoreText(job.szSendAddr, "192168001010");
+    const std::string header = Sent(&CPDLInit::SendPJLJobHeader);
+    EXPECT_THAT(header, testing::HasSubstr(opening));
+    EXPECT_THAT(header, testing::Not(testing::HasSubstr("KSEND")));
+}
+
 class FinishNotice : public IdentityTest {
 protected:
     FinishNotice() {
