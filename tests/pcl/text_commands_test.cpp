@@ -86,6 +86,11 @@ TEST_F(TextCommands, AFixedPitchDeviceFontGoesByItsPitchUnlessItIsJapanese) {
     }
     printer.SelectDeviceFont(Resident(u"Mincho", 900, CharSet::ShiftJis), {12, 619});
     EXPECT_EQ(Take(), "<ESC>(s0p12v0s0B<ESC>&t31P<ESC>(19K<ESC>(s28752T");
+    // A soft font scales to any height, and a pitch would select no size for it.
+    FontInfo& soft = Font({});
+    soft.bSpacingCode = kFixedPitch;
+    printer.SelectDeviceFont(soft, {12, 0});
+    EXPECT_EQ(Take(), "<ESC>(s0p12v0s0B<ESC>&t38P<ESC>(0@<ESC>(16386X");
 }
 
 TEST_F(TextCommands, ASoftFontIsSelectedByItsId) {
