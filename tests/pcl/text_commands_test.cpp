@@ -157,7 +157,11 @@ TEST_F(TextCommands, ALabelIsFilledWithTheSelectedPattern) {
         return Print(u"a");
     };
     EXPECT_EQ(labelWith(PatternType::Shade, 100), "IW;FT10,100CF2LBa<03>;");
-    EXPECT_EQ(labelWith(PatternType::CrossHatch, 2), "<ESC>%1BFT21,4LBa<03>;");
+    // HP-GL/2 numbers the hatches in another order, and has none for a number beyond them.
+    for (const auto& [hatch, fill] :
+         {std::pair<u16, char>{0, '1'}, {1, '2'}, {2, '4'}, {3, '3'}, {4, '5'}, {5, '6'}, {6, '0'}}) {
+        EXPECT_EQ(labelWith(PatternType::CrossHatch, hatch), "<ESC>%1BFT21," + std::string(1, fill) + "LBa<03>;");
+    }
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300, Transparency::Transparent), "<ESC>%1BFT22,1LBa<03>;");
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0LBa<03>;");
 }
