@@ -186,6 +186,10 @@ TEST_F(TextCommands, TextInOnePieceFindsATerminatorThatItDoesNotHold) {
     };
     EXPECT_EQ(Readable(print({3, 4, 'a'})), "DT<05>;LB<03><04>a<05>;");
     EXPECT_EQ(Readable(print({'a'})), "DT<03>;LBa<03>;");
+    // The search goes on from 255 to 1.
+    std::vector<u16> fromThree(253);
+    std::iota(fromThree.begin(), fromThree.end(), 3);
+    EXPECT_THAT(Readable(print(fromThree)), testing::StartsWith("DT<01>;LB<03><04>"));
 
     std::vector<u16> all(255);
     std::iota(all.begin(), all.end(), 1);
