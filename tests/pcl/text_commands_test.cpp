@@ -86,6 +86,11 @@ TEST_F(TextCommands, AFixedPitchDeviceFontGoesByItsPitchUnlessItIsJapanese) {
     }
     printer.SelectDeviceFont(Resident(u"Mincho", 900, CharSet::ShiftJis), {12, 619});
     EXPECT_EQ(Take(), "<ESC>(s0p12v0s0B<ESC>&t31P<ESC>(19K<ESC>(s28752T");
+    // A soft font scales to any height, and a pitch would select no size for it.
+    FontInfo& soft = Font({});
+    soft.bSpacingCode = kFixedPitch;
+    printer.SelectDeviceFont(soft, {12, 0});
+    EXPECT_EQ(Take(), "<ESC>(s0p12v0s0B<ESC>&t38P<ESC>(0@<ESC>(16386X");
 }
 
 TEST_F(TextCommands, ASoftFontIsSelectedByItsId) {
@@ -152,7 +157,11 @@ TEST_F(TextCommands, ALabelIsFilledWithTheSelectedPattern) {
         return Print(u"a");
     };
     EXPECT_EQ(labelWith(PatternType::Shade, 100), "IW;FT10,100CF2LBa<03>;");
-    EXPECT_EQ(labelWith(PatternType::CrossHatch, 2), "<ESC>%1BFT21,4LBa<03>;");
+    // HP-GL/2 numbers the hatches in another order, and has none for a number beyond them.
+    for (const auto& [hatch, fill] :
+         {std::pair<u16, char>{0, '1'}, {1, '2'}, {2, '4'}, {3, '3'}, {4, '5'}, {5, '6'}, {6, '0'}}) {
+        EXPECT_EQ(labelWith(PatternType::CrossHatch, hatch), "<ESC>%1BFT21," + std::string(1, fill) + "LBa<03>;");
+    }
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300, Transparency::Transparent), "<ESC>%1BFT22,1LBa<03>;");
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0LBa<03>;");
 }
@@ -177,6 +186,10 @@ TEST_F(TextCommands, TextInOnePieceFindsATerminatorThatItDoesNotHold) {
     };
     EXPECT_EQ(Readable(print({3, 4, 'a'})), "DT<05>;LB<03><04>a<05>;");
     EXPECT_EQ(Readable(print({'a'})), "DT<03>;LBa<03>;");
+    // The search goes on from 255 to 1.
+    std::vector<u16> fromThree(253);
+    std::iota(fromThree.begin(), fromThree.end(), 3);
+    EXPECT_THAT(Readable(print(fromThree)), testing::StartsWith("DT<01>;LB<03><04>"));
 
     std::vector<u16> all(255);
     std::iota(all.begin(), all.end(), 1);
