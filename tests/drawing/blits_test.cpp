@@ -73,6 +73,18 @@ TEST_F(Blits, ThatCanDrawNothingWriteNothing) {
     EXPECT_EQ(Readable(TakeBytes()), "");
 }
 
+// Unlike the bit blit, the stretch blit hands every operation on to the printer.
+TEST_F(Blits, AStretchDropsNeitherAnOperationThatKeepsThePageNorAPatternWithoutABrush) {
+    for (const Rop3 rop : {Rop3::Destination, Rop3::PatternCopy}) {
+        StretchBltParams block = Stretch(mono, {5, 5}, {20, 10});
+        block.dwRop = Rop4Of(rop);
+        EXPECT_EQ(Send(block), 0u);
+        const Stream stream = TakeStream();
+        EXPECT_EQ(stream.Count("*rA"), 1u);
+        EXPECT_THAT(stream.Values("*lO"), testing::ElementsAre(static_cast<u8>(rop)));
+    }
+}
+
 TEST_F(Blits, WithoutASourceFillTheirRectangleWithTheBrush) {
     Brush black;
     BitBltParams block = Copy(mono, {7, 9});

@@ -68,6 +68,16 @@ TEST_F(Brushes, AColourPrintsAsThePatternOfItsAdjustedGray) {
 TEST_F(Brushes, WhiteIsASmallEmptyPatternThatCoversInk) {
     Brush white(kWhite);
     EXPECT_EQ(Download(white).dots, Dots(8, 8));
+    // What counts is the level after the adjustment, not whether there is one. A new job has the printer forget the
+    // pattern, so that it is sent again.
+    StartDoc();
+    StartPage();
+    pdl.SetBrightnessContrast(10, 100);
+    EXPECT_EQ(Download(white).dots, Dots(8, 8));
+    pdl.SetBrightnessContrast(0, 0);
+    EndPage();
+    EndDoc();
+    TakeBytes();
 
     TestJob job;
     standin::FigurePainter painter(job);

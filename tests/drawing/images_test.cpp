@@ -165,11 +165,16 @@ TEST_F(Images, KeepANegativePositionOtherwise) {
     Send(Copy(picture, {-16, 40}));
     SetBit(settings.job.wFinishEdge, 9);
     Send(Copy(picture, {-17, -1}));
+    // A source that starts inside its rows is shifted, and then not cropped.
+    BitBltParams shifted = Copy(picture, {-19, 40});
+    shifted.nSrcX = 3;
+    shifted.nWidth = 154;
+    Send(shifted);
     SetBit(settings.job.dwJobFlags, 28);
     Send(Copy(picture, {-18, 40}));
     const Stream stream = TakeStream();
-    EXPECT_THAT(stream.Values("*pX"), ElementsAre(-16, -17, -18));
-    EXPECT_THAT(stream.Values("*rS"), ElementsAre(157));
+    EXPECT_THAT(stream.Values("*pX"), ElementsAre(-16, -17, -19, -18));
+    EXPECT_THAT(stream.Values("*rS"), ElementsAre(157, 154, 157));
 }
 
 TEST_F(Images, ASourceRectangleBeyondTheBitmapIsCutToIt) {

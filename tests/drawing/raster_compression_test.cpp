@@ -99,14 +99,27 @@ TEST_F(RasterCompression, AnImageOfSeveralBlocksLandsDotForDot) {
 }
 
 TEST_F(RasterCompression, ABlockKeepsRoomForARowOfTheWholeBitmap) {
-    UseAdaptiveCompression(true);
-    Surface source({32740 * 8, 4});
-    for (u8 y = 0; y < 4; ++y) std::iota(source.Row(y), source.Row(y) + 8, static_cast<u8>(y * 8));
-    BitBltParams block = Copy(source, {0, 0});
-    block.nWidth = 64;
-    Send(block);
-    // Two rows of 3 + 8 bytes leave one byte too few for 32740 + 6 more.
-    EXPECT_THAT(TakeStream().Values("*bW"), ElementsAre(22, 22));
+    const struct {
+        i32 stride;
+        bool packsFirstRow;
+        std::vector<f64> transfers;
+    } cases[] = {
+        // Two rows of 3 + 8 bytes leave one byte too few for 32740 + 6 more.
+        {32740, false, {22, 22}},
+        // A first row of 3 + 2 bytes leaves exactly 32756 + 6.
+        {32756, true, {16, 11, 11}},
+    };
+    for (const auto& c : cases) {
+        RasterPage page;
+        page.UseAdaptiveCompression(true);
+        Surface source({c.stride * 8, 4});
+        for (u8 y = 0; y < 4; ++y) std::iota(source.Row(y), source.Row(y) + 8, static_cast<u8>(y * 8));
+        if (c.packsFirstRow) std::fill_n(source.Row(0), 8, u8{0x55});
+        BitBltParams block = page.Copy(source, {0, 0});
+        block.nWidth = 64;
+        page.Send(block);
+        EXPECT_EQ(page.TakeStream().Values("*bW"), c.transfers) << c.stride;
+    }
 }
 
 TEST_F(RasterCompression, RowsTooLongForABlockOrACountStillPrint) {
