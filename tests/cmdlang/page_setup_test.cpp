@@ -16,6 +16,8 @@ TEST_F(PageSetup, FeedEdgeGoesByPaperCodeOrByTheModelsMask) {
         return papers;
     };
     EXPECT_EQ(longEdgeFed(), (std::vector{1, 9, 13, 287}));
+    model.dwModelFlags3 = Mask(3);
+    EXPECT_EQ(longEdgeFed(), (std::vector{1, 9}));
 
     model.wPaperFeedMask[0] = Mask(15);
     model.wPaperFeedMask[1] = Mask(0, 15);
