@@ -124,5 +124,23 @@ TEST_F(ColorCommands, AdjustmentIsByHueOrByLevels) {
     EXPECT_EQ(Adjustment(), "");
 }
 
+TEST_F(ColorCommands, ImageRefinementIsForAllButTheSmallestColorClass) {
+    const auto refinement = [this](u32 jobFlags) {
+        job.dwJobFlags = jobFlags;
+        return Sent(&CPDLInit::SendVerbalineSIR);
+    };
+    EXPECT_EQ(refinement(Mask(4)), "SIR2;");
+    EXPECT_EQ(refinement(Mask(3, 5)), "SIR0;");
+    // The colour class counts on a colour model only.
+    model.dwModelInfo = 1U << 26;
+    EXPECT_EQ(refinement(Mask(4)), "SIR2;");
+    SetColorClass(1);
+    EXPECT_EQ(refinement(Mask(4)), "");
+    for (const u32 colorClass : {0, 2, 3, 4}) {
+        SetColorClass(colorClass);
+        EXPECT_EQ(refinement(0), "SIR0;") << colorClass;
+    }
+}
+
 }  // namespace
 }  // namespace pcl5e::test

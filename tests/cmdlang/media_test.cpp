@@ -40,6 +40,13 @@ TEST_F(MediaCommands, EveryMediaTypeHasItsCodeAndItsName) {
     }
 }
 
+TEST_F(MediaCommands, CommentNamesTheMediaByItsLowHalfAndTheCommandByTheWhole) {
+    driver.bPrintManager = driver.bPrintManagerLogin = 1;
+    model.dwModelFlags5 = Mask(27);
+    EXPECT_EQ(Type(0x10000 | 257), "MTYP99;");
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineMediaTypeComment), "!R! CMNT MediaType=BOND; EXIT;");
+}
+
 TEST_F(MediaCommands, PagesWithASourceOfTheirOwnLeaveTheTypeToThePrinter) {
     for (u32* source : {&job.dwPageSource1, &job.dwPageSource2, &job.dwPageSource3}) {
         *source = 1;

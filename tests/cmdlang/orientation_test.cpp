@@ -251,6 +251,9 @@ TEST_F(Orientation, OneSeriesHasItsUpperLeftStaplerOnTheOtherSide) {
     Choose(Staple2);
     SetModel(3, 56);
     EXPECT_EQ(Both(), "01");
+    Bind(3);
+    EXPECT_EQ(Both(), "23");
+    job.dwJobFlags = 0;
     SetModel(2, 56);
     EXPECT_EQ(Both(), "03");
 }

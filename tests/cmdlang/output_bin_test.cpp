@@ -141,6 +141,17 @@ TEST_F(OutputBin, IdleFinisherStacksBySubTypeAndSeries) {
         model.dwModelInfo = series << 9;
         EXPECT_EQ(For(23), "STAK2;");
     }
+    // The series that counts here is the four bits of the model information, even where a wider field exists.
+    for (const u32 finisher : {0, 1}) {
+        model.dwModelFlags4 = finisher;
+        SetModel(0, 5);
+        model.dwModelInfo &= ~(15U << 9);
+        EXPECT_EQ(For(47), "MSTK;") << finisher;
+        model.dwModelInfo |= 13U << 9;
+        model.wModelSeries = 7;
+        EXPECT_EQ(For(47), finisher ? "" : "STAK3;") << finisher;
+    }
+    model = {};
     job.wStaple = Mask(8);
     EXPECT_EQ(For(23, 4), "STAK2;");
     job.dwJobFlags |= Mask(11);

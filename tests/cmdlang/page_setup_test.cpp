@@ -16,6 +16,8 @@ TEST_F(PageSetup, FeedEdgeGoesByPaperCodeOrByTheModelsMask) {
         return papers;
     };
     EXPECT_EQ(longEdgeFed(), (std::vector{1, 9, 13, 287}));
+    model.dwModelFlags3 = Mask(3);
+    EXPECT_EQ(longEdgeFed(), (std::vector{1, 9}));
 
     model.wPaperFeedMask[0] = Mask(15);
     model.wPaperFeedMask[1] = Mask(0, 15);
@@ -112,6 +114,7 @@ TEST_F(PageSetup, PagesAreSentOnceWhenThePrinterRepeatsTheJob) {
         {Mask(1), 0, 0, 0, 0, kRetained, false, 1},
         {Mask(2, 21), 0, 0, 0, 0, kRetained, false, 3},
         {Mask(21), 0, 0, 0, Mask(20), 0, false, 1},
+        {Mask(1), 0, 0, 0, Mask(20), 0, false, 1},
         {Mask(1), 0, Mask(18), 0, Mask(20), 0, false, 3},
         {Mask(1), 0, Mask(18), Mask(7), Mask(20), 0, false, 1},
         {Mask(1), Mask(14, 17), 0, 0, 0, 0, true, 3},

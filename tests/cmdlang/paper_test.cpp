@@ -87,6 +87,14 @@ TEST_F(PaperCommands, ListedPaperWithoutACodeIsMeasuredWithItsFlapOpen) {
     for (const int code : {71, 73, 74}) EXPECT_EQ(Measures(code), "SCSZ 90.00,265.00,m;") << code;
     for (const int code : {288, 289, 290, 291, 540}) EXPECT_EQ(Measures(code), "SCSZ 90.00,205.00,m;") << code;
 
+    // Scaled, it is measured in the unit of the output size.
+    const u32 unscaled = job.dwZoom;
+    Scale();
+    EXPECT_EQ(Measures(73), "SCSZ 3.54,10.43,i;");
+    job.dwCustomOutputUnit = 2;
+    EXPECT_EQ(Measures(288), "SCSZ 90.00,205.00,m;");
+    job.dwZoom = unscaled;
+
     SetModel(3, 51);
     for (const int code : {71, 73, 74, 287, 292, 540}) EXPECT_EQ(Measures(code), "") << code;
     EXPECT_EQ(Measures(288), "SCSZ 90.00,205.00,m;");
