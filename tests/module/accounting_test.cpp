@@ -81,6 +81,33 @@ TEST(PageAccounting, CountsForTheModelAloneOnlyTheSheetsThatAPageEnds) {
     }
 }
 
+// The sheet left open, with the escape that its page still held, the print manager's comments, the totals, then the
+// trailer with its last two blocks.
+TEST(DocumentEnd, WritesItsPartsInOrder) {
+    const std::string uel = "<ESC>%-12345X";
+    PrintManagerJob job;
+    job.settings.model.dwModelFlags4 = 1U << 22 | 1U << 28;
+    job.settings.model.dwModelInfo = 1U << 20;
+    job.host.pageInfo.dwPageFlags = 0b10;
+    job.StartDoc();
+    job.StartPage();
+    job.EndPage();
+    job.TakeReadable();
+    job.EndDoc();
+
+    const std::string end = job.TakeReadable();
+    const std::string beforeTrailer =
+        "<ESC>%1A<ESC>*v1N!R! CMNT PaperSize=A4; EXIT;!R! CMNT Page=0,1; EXIT;<FORMFEED>"
+        "!R! CMNT Vnpm=:; EXIT;\n!R! CMNT Colormode=BLACK_AND_WHITE; EXIT;!R! CMNT Duplex=SIMPLEX; EXIT;"
+        "!R! CMNT Staple=OFF; EXIT;!R! CMNT Punch=OFF; EXIT;!R! CMNT Booklet=OFF; EXIT;"
+        "!R! CMNT Color=0, Mono=1; EXIT;";
+    EXPECT_THAT(end, StartsWith(beforeTrailer + uel + "@PJL EOJ "));
+    EXPECT_THAT(end, testing::EndsWith("\r\n" + uel + "!R!RES;EXIT;!R!F_ON;EXIT;"));
+    size_t uels = 0;
+    for (size_t at = end.find(uel); at != std::string::npos; at = end.find(uel, at + 1)) ++uels;
+    EXPECT_EQ(uels, 2U);
+}
+
 TEST(PrintManagerComments, DescribeAPlainJobEvenWithoutAPage) {
     PrintManagerJob job;
     EXPECT_EQ(PrintPages(job, 0),

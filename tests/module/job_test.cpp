@@ -142,6 +142,26 @@ TEST(PageSetup, FollowsANewFormat) {
     EXPECT_EQ(PrintPage(job), setup + kEject);
 }
 
+// Copies, source and orientation go as one group, in that order, after the media block that overtakes them.
+TEST(PageSetup, JoinsCopiesSourceAndOrientationAndSendsANewDuplexModeAlone) {
+    TestJob job;
+    job.settings.devMode.dmCopies = 2;
+    job.settings.devMode.dmDefaultSource = 2;
+    job.settings.codeOverrides[{CodeKind::Pcl, 2}] = 0x104;
+    job.StartDoc();
+    EXPECT_THAT(After(PrintPage(job), kReset), StartsWith(kResolution + "!R!MTYP1;SPSZ8;EXIT;<ESC>&l2x4h0O" +
+                                                          kMarginBlock + "<ESC>&a0P<ESC>*p0x0y0R"));
+
+    // Duplex is decided for every page, but the printer hears of it only when it changes.
+    job.settings.model.dwModelFlags0 |= 1U << 16;
+    job.settings.job.wDuplex = 0b1001;
+    job.settings.job.wBinding = 2;
+    EXPECT_EQ(PrintPage(job), "<ESC>&l1S" + kEject);
+    EXPECT_EQ(PrintPage(job), kEject);
+    job.settings.job.wBinding = 3;
+    EXPECT_EQ(PrintPage(job), "<ESC>&l2S" + kEject);
+}
+
 TEST(PageSetup, OfANewMediaTypeAloneLeavesTheFrameAndIsRepeated) {
     RunningJob job;
     job.settings.devMode.dmMediaType = 2;

@@ -12,6 +12,7 @@ namespace {
 
 using standin::Bind;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 struct PlugInJob;
@@ -35,6 +36,7 @@ struct PlugInJob : TestJob {
 
     std::deque<PlugIn> plugIns;
     std::vector<std::string> calls;
+    std::vector<std::string> streamAtCall;  // what the host had received when each call came
 };
 
 const HostObject::Operation* PlugIn::Table(bool takesForwardedCalls) {
@@ -59,6 +61,7 @@ void PlugIn::Note(const std::string& what) {
     const auto& items = job.host.plugIns;
     const auto item = std::find_if(items.begin(), items.end(), [&](const PlugInItem& i) { return i.pPlugIn == this; });
     job.calls.push_back(std::to_string(item - items.begin()) + ": " + what);
+    job.streamAtCall.push_back(Readable(job.host.output));
 }
 
 void PlugIn::NoteEvent(const char* form, u8 pdlSelect, JobSettings* settings, JobEvent event, u32 value) {
@@ -88,6 +91,27 @@ TEST(PlugIns, HearOfTheJobAndOfEachEjectedSheet) {
     job.EndDoc();
     EXPECT_THAT(job.calls, ElementsAre("0: event 1 -1", "0: event 3 1", "0: event 4 1", "0: event 3 2", "0: event 4 2",
                                        "0: event 4 3", "0: event 3 4", "0: event 2 -1"));
+}
+
+// A plug-in that counts sheets or reads the job must find the bytes that it hears of already sent.
+TEST(PlugIns, HearOfASheetAfterItsFormFeedAndOfTheDocumentAfterItsTrailer) {
+    PlugInJob job;
+    job.settings.model.dwModelInfo = 1U << 20;
+    job.settings.model.dwModelFlags4 = 1U << 28;
+    job.settings.keywords = {{"FeatureSet2", "RoVazu.dll"}};
+    job.Add({1});
+    job.Add({5});
+    job.StartDoc();
+    job.StartPage();
+    job.EndPage();
+    job.EndDoc();
+
+    ASSERT_THAT(job.calls, ElementsAre("0: event 1 -1", "0: event 3 1", "0: event 4 1", "0: event 2 -1", "1: run"));
+    EXPECT_THAT(job.streamAtCall[2], EndsWith("<FORMFEED>"));
+    const std::string trailer = "\r\n<ESC>%-12345X!R!RES;EXIT;";
+    EXPECT_THAT(job.streamAtCall[3], EndsWith(trailer));
+    EXPECT_THAT(job.streamAtCall[4], EndsWith(trailer));
+    EXPECT_THAT(Readable(job.host.output), EndsWith(trailer + "!R!F_ON;EXIT;"));
 }
 
 TEST(PlugIns, AreToldInListOrderAndInBothFormsUnlessAloneInTheList) {
