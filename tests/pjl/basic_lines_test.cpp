@@ -171,8 +171,8 @@ TEST(ReadyMessage, NamesTheUserFromTheSourceThatTheModelChooses) {
 
     r.model.dwModelFlags4 = Mask(19, 29);
     EXPECT_EQ(shown(), Shown(""));
-    r.device.machineTexts["SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\DefaultUserName"] = "bob";
-    r.device.machineTexts["Network\\Logon\\username"] = "carol";
+    r.host.machineTexts["SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon\\DefaultUserName"] = "bob";
+    r.host.machineTexts["Network\\Logon\\username"] = "carol";
     EXPECT_EQ(shown(), Shown("bob"));
     Machine().version.isNt = false;
     EXPECT_EQ(shown(), Shown("carol"));

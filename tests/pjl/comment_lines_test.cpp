@@ -39,11 +39,11 @@ TEST(CommentLines, TheCopyCountHasThreeSources) {
     LineRig r;
     r.job.wCopies = 3;
     r.devMode.dmCopies = 4;
-    r.device.copyCount = 0x10005;
+    r.host.copyCount = 0x10005;
     EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTOVRA), Ovra("COPY 3;"));
     r.driver.dwJobOptions = 2U << 8;
     EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTOVRA), Ovra("COPY 4;"));
-    r.host.platformKind = PlatformKind::Ansi;
+    r.settings.platformKind = PlatformKind::Ansi;
     EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTOVRA), Ovra("COPY 5;"));
 }
 
@@ -105,7 +105,7 @@ TEST(CommentLines, InfoNamesTheColorModeThatWillBePrinted) {
         r.job.wColorMode = c.mode;
         r.job.wColorOptions = c.options;
         r.driver.dwJobOptions = c.restricted ? Mask(7) : 0;
-        r.host.colorJob = c.colorJob;
+        r.settings.colorJob = c.colorJob;
         EXPECT_THAT(r.Lines(InfoLine), HasSubstr(std::string(" COLORMODE ") + c.word + ";")) << &c - cases;
         EXPECT_EQ(r.job.wColorMode, c.modeAfter) << &c - cases;
     }
@@ -142,7 +142,7 @@ TEST(SystemInfo, HasItsPlaceInTheHeaderAndEveryLineItsEnd) {
     r.model.dwModelFlags0 = 1;
     r.model.dwModelInfo = 4U << 26;
     r.model.dwModelFlags6 = Mask(12);
-    SystemInfoStrings& info = *r.host.systemInfo;
+    SystemInfoStrings& info = *r.settings.systemInfo;
     StoreText(info.wszOsVersion, u"10.0\n");
     StoreText(info.wszRegionalSetting, u"Espa\u00F1ol\r\n");
     StoreText(info.wszDriverVersion, u"5.1\n@PJL SET COPIES=99\n");
@@ -198,7 +198,7 @@ TEST(SystemInfo, EachFlagHasItsOwnLine) {
     };
     for (const auto& [offset, line] : flags) {
         LineRig r;
-        reinterpret_cast<u8*>(&*r.host.systemInfo)[offset + 3] = 0x80;
+        reinterpret_cast<u8*>(&*r.settings.systemInfo)[offset + 3] = 0x80;
         EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SYSTEMINFO), HasSubstr("\n" + line + "\n"));
     }
 }

@@ -51,7 +51,7 @@ TEST(DeviceSwitches, AMixedBindingNamesASideForEachPaperAndOrientation) {
 TEST(DeviceSwitches, ANewerFinisherAtWorkTakesNoFeedEdge) {
     LineRig r;
     const auto lines = [&] { return r.Lines(&CPDLInit::SendFeedEdgeLines); };
-    r.host.newFinisher = true;
+    r.settings.newFinisher = true;
     r.job.dwMixedBind = Mask(2);
     r.job.wFinishEdge = 4;
     EXPECT_EQ(lines(), "");
@@ -74,8 +74,8 @@ TEST(DeviceSwitches, EachSwitchFollowsItsOwnSetting) {
     ExpectLines(SwitchLines("KPAGESPERSHEET"), [](LineRig& r) { r.job.wPagesPerSheet = 4; },
                 {{[](auto& r) { r.job.wBooklet = Mask(0, 14); }, "KPAGESPERSHEET=1 \r\n"},
                  {[](auto& r) { r.job.wBooklet = Mask(0, 15); }, "KPAGESPERSHEET=4 \r\n"}});
-    ExpectLines(SwitchLines("KSECURITYWATERMARK"), [](LineRig& r) { r.host.watermark.emplace(); },
-                {{nullptr, ""}, {[](auto& r) { r.host.watermark->nWatermarkOn = 1, r.job.wColorMode = 5; }, ""}});
+    ExpectLines(SwitchLines("KSECURITYWATERMARK"), [](LineRig& r) { r.settings.watermark.emplace(); },
+                {{nullptr, ""}, {[](auto& r) { r.settings.watermark->nWatermarkOn = 1, r.job.wColorMode = 5; }, ""}});
     ExpectLines(SwitchLines("KHALFSPEEDMODE"), nullptr, {{[](auto& r) { r.job.bBarcodeWidthAdj = 1; }, ""}});
     ExpectLines(SwitchLines("KBARCODEWIDTHADJMODE"), nullptr, {{[](auto& r) { r.job.bHalfSpeed = 1; }, ""}});
     ExpectLines(&CPDLInit::SendPJL_SETKPRINTGRAYS, [](LineRig& r) { r.job.dwJobFlags = Mask(30); },

@@ -11,7 +11,7 @@ namespace {
 constexpr auto kOutBin = &CPDLInit::SendPJL_SETOUTBIN;
 
 std::string FinisherLines(LineRig& r, bool newer, std::initializer_list<std::string_view> heads) {
-    r.host.newFinisher = newer;
+    r.settings.newFinisher = newer;
     return Only(r.Lines(&CPDLInit::SendFinishingLines), heads);
 }
 template <bool newer>
@@ -112,8 +112,8 @@ TEST(OutputBin, SomeOutputTypesFollowTheJob) {
     for (const auto& c : cases) {
         FinisherRig r;
         r.ChooseOutput(c.type);
-        r.host.outputOption->wOutputSubType = c.subType;
-        r.host.outputOption->bCollateStacker = c.sorts;
+        r.settings.outputOption->wOutputSubType = c.subType;
+        r.settings.outputOption->bCollateStacker = c.sorts;
         r.job.dwJobFlags = c.flags;
         r.job.wMailbox = c.mailbox;
         r.job.wStaple = c.staple;
@@ -137,12 +137,12 @@ TEST(Finishing, EachLineNeedsItsFinisherAndItsSwitches) {
     ExpectLines(&CPDLInit::SendFinishingLines, everything,
                 {
                     {nullptr, bin + staple + punch + rotate},
-                    {[](auto& r) { r.host.outputOption.reset(); }, rotate},
+                    {[](auto& r) { r.settings.outputOption.reset(); }, rotate},
                     {[](auto& r) { r.model.dwModelFlags4 = 0; }, punch},
                     {[](auto& r) { r.model.dwModelFlags0 = Mask(14); }, punch},
                     {[](auto& r) { r.model.dwModelFlags0 = Mask(14), r.model.dwModelFlags4 = 0; }, ""},
-                    {[](auto& r) { r.model.dwModelFlags4 = 0, r.host.newFinisher = true; }, staple + punch},
-                    {[](auto& r) { r.ChooseOutput(0), r.host.newFinisher = true; }, rotate},
+                    {[](auto& r) { r.model.dwModelFlags4 = 0, r.settings.newFinisher = true; }, staple + punch},
+                    {[](auto& r) { r.ChooseOutput(0), r.settings.newFinisher = true; }, rotate},
                     {[](auto& r) { r.job.wStaple ^= Mask(8), r.job.wPunch ^= Mask(14); }, bin + rotate},
                     {[](auto& r) { r.job.wStaple ^= Mask(9), r.job.wPunch ^= Mask(15); }, bin + rotate},
                 });
@@ -188,9 +188,9 @@ TEST(Folding, StitchedJobsAreFoldedWhereTheFinisherCan) {
     ExpectLines(FoldLine, stitched,
                 {
                     {nullptr, fold},
-                    {[](auto& r) { r.host.outputOption.reset(); }, fold},
+                    {[](auto& r) { r.settings.outputOption.reset(); }, fold},
                     {[](auto& r) { r.model.wFoldVariant = 4; }, ""},
-                    {[](auto& r) { r.model.wFoldVariant = 4, r.device.pageInfo.wPageStapleCount = 2; }, fold},
+                    {[](auto& r) { r.model.wFoldVariant = 4, r.host.pageInfo.wPageStapleCount = 2; }, fold},
                     {[](auto& r) { r.job.wStaple = kStapling | 2; }, ""},
                     {[](auto& r) { r.job.wStaple = kStapling | 2, r.ChooseOutput(34); }, fold},
                     {[](auto& r) { r.ChooseOutput(69); }, fold},
@@ -270,7 +270,7 @@ TEST(Stapling, OlderFinishersRefuseSomePapersAndTrays) {
     const auto common = [](LineRig& r) {
         AddFinisher(r);
         r.job.wStaple = kStapling | 3;
-        r.host.papers[0].bStapleableMixed = r.host.papers[1].bStapleable = 0;
+        r.settings.papers[0].bStapleableMixed = r.settings.papers[1].bStapleable = 0;
     };
     const std::string two = Stapled("TWO");
     ExpectLines(
@@ -278,7 +278,7 @@ TEST(Stapling, OlderFinishersRefuseSomePapersAndTrays) {
         {
             {[](auto& r) { r.job.wPaperIndex = 1; }, ""},
             {[](auto& r) { r.job.wPaperIndex = 1, r.job.dwMixedBind = Mask(2); }, two},
-            {[](auto& r) { r.job.wPaperIndex = r.host.papers.size(); }, ""},
+            {[](auto& r) { r.job.wPaperIndex = r.settings.papers.size(); }, ""},
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = 4; }, ""},
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = Mask(9) | 3; }, ""},
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = Mask(9) | 4; }, two},
@@ -295,7 +295,7 @@ TEST(Stapling, NewerFinishersNameACornerByTheOrientationOfTheJob) {
     for (const auto& [position, landscape, series, word] : cases) {
         FinisherRig r;
         r.SetModel(3, series);
-        r.host.jobOrientation = landscape ? OrientationKind::Landscape : OrientationKind::Portrait;
+        r.settings.jobOrientation = landscape ? OrientationKind::Landscape : OrientationKind::Portrait;
         r.SetLandscapePage(!landscape);
         r.job.wStaple = kStapling | position;
         EXPECT_EQ(r.Lines(kNewerStaple), Stapled(word)) << position << ", " << landscape << ", " << series;
@@ -304,19 +304,19 @@ TEST(Stapling, NewerFinishersNameACornerByTheOrientationOfTheJob) {
 
 TEST(Stapling, ThePageSetupTurnsPagesByTheOrientationThatTheStapleLineUsed) {
     FinisherRig r;
-    r.host.jobOrientation = OrientationKind::Landscape;
+    r.settings.jobOrientation = OrientationKind::Landscape;
     r.SetLandscapePage(true);
     r.job.wStaple = kStapling | 4;
-    EXPECT_EQ(r.init.GetPclOrientationFinishing(r.device), PclOrientation::ReverseLandscape);
+    EXPECT_EQ(r.init.GetPclOrientationFinishing(r.host), PclOrientation::ReverseLandscape);
     r.Lines(kNewerStaple);
-    EXPECT_EQ(r.init.GetPclOrientationFinishing(r.device), PclOrientation::Landscape);
+    EXPECT_EQ(r.init.GetPclOrientationFinishing(r.host), PclOrientation::Landscape);
 }
 
 // A letter for each of: older staple left and right, newer staple left and right, holes alone, holes with a left
 // staple and with a right one.
 std::string EdgePlaces(u16 finishEdge, bool landscape) {
     FinisherRig r;
-    r.host.jobOrientation = landscape ? OrientationKind::Landscape : OrientationKind::Portrait;
+    r.settings.jobOrientation = landscape ? OrientationKind::Landscape : OrientationKind::Portrait;
     r.job.wFinishEdge = Mask(9) | finishEdge;
     r.job.wPunch = kPunching;
     std::map<std::string, char> letters = {{Stapled(kOne), '1'},
@@ -392,7 +392,7 @@ TEST(Punching, TheOptionFollowsModeAndPunchUnit) {
             FinisherRig r;
             r.job.wPunch = kPunching | row.mode;
             r.driver.wPunchUnit = unit;
-            r.host.outputTrays.emplace_back().wTrayType = row.trayType;
+            r.settings.outputTrays.emplace_back().wTrayType = row.trayType;
             const char* word = row.byUnit[unit - 1];
             SCOPED_TRACE(testing::Message() << "mode " << row.mode << ", unit " << unit);
             EXPECT_EQ(r.Lines(kOlderPunch), Punched(word));

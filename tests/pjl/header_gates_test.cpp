@@ -34,7 +34,7 @@ void WantEverySwitch(LineRig& r) {
     r.job.dwJobFlags = Mask(30);
     r.job.wFinishEdge = Mask(9);
     r.job.bHalfSpeed = r.job.bBarcodeWidthAdj = 1;
-    r.host.watermark.emplace().nWatermarkOn = 1;
+    r.settings.watermark.emplace().nWatermarkOn = 1;
     r.driver.bJobFinishNotice = r.driver.bJobSuspend = 1;
 }
 
@@ -129,7 +129,7 @@ TEST(HeaderGates, TheReferenceNeedsTheIpHelperWhichIsLoadedOnce) {
     EXPECT_THAT(r.Lines(&CPDLInit::SendPJLJobHeader), testing::HasSubstr("KPJRI"));
     EXPECT_EQ(library.timesLoaded, 1);
 
-    r.host.platformKind = PlatformKind::Ansi;
+    r.settings.platformKind = PlatformKind::Ansi;
     Machine().version = {false, 4, 0};
     EXPECT_EQ(r.Lines(kCurrentExtras), "");
 
@@ -162,11 +162,11 @@ TEST(HeaderGates, EachOptionWordOfTheOlderFamilyBringsItsOwnLines) {
     for (size_t word = 0; word < 42; ++word) {
         LineRig r;
         r.ChooseOutput(1);
-        r.host.inputBins.resize(1);
+        r.settings.inputBins.resize(1);
         r.job.dwInsert = 1;
         r.driver.dwJobOptions = Mask(2);
         StoreText(r.driver.szAccountCode, "1");
-        r.host.legacyOptions->words[word] = -1;
+        r.settings.legacyOptions->words[word] = -1;
         EXPECT_EQ(r.Lines(kLegacyExtras), names.contains(word) ? names.at(word) : "") << word;
     }
 }
@@ -182,20 +182,20 @@ TEST(HeaderGates, AHeaderIsWholeWhicheverRecordsAreMissing) {
         r.job.wStaple = kStapling | 2;
         r.job.wPunch = kPunching | 2;
         r.ChooseOutput(16);
-        std::fill_n(r.host.legacyOptions->words, 42, -1);
-        r.host.missing = {Bit(missing, 0), Bit(missing, 1), Bit(missing, 2), Bit(missing, 3)};
-        r.device.hasSettings = !Bit(missing, 4);
+        std::fill_n(r.settings.legacyOptions->words, 42, -1);
+        r.settings.missing = {Bit(missing, 0), Bit(missing, 1), Bit(missing, 2), Bit(missing, 3)};
+        r.host.hasSettings = !Bit(missing, 4);
         if (Bit(missing, 5)) {
-            r.host.legacyOptions.reset();
-            r.host.systemInfo.reset();
-            r.host.watermark.reset();
-            r.host.papers.clear();
+            r.settings.legacyOptions.reset();
+            r.settings.systemInfo.reset();
+            r.settings.watermark.reset();
+            r.settings.papers.clear();
         }
         for (const auto header : {&CPDLInit::SendPJLJobHeader, &CPDLInit::SendPJLJobHeaderLegacy}) {
-            (r.init.*header)(r.device);
-            const std::string bytes = r.device.TakeOutput();
+            (r.init.*header)(r.host);
+            const std::string bytes = r.host.TakeOutput();
             EXPECT_EQ(ReadFragment(bytes).error, "") << missing;
-            const std::string language = JobOf(r.device) ? "PCL" : "PCLXL";
+            const std::string language = JobOf(r.host) ? "PCL" : "PCLXL";
             EXPECT_TRUE(bytes.ends_with("\n@PJL ENTER LANGUAGE=" + language + " \r\n")) << missing;
         }
     }

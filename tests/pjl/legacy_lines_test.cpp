@@ -12,7 +12,7 @@ using testing::StartsWith;
 // What one word of the option table adds to the header.
 template <size_t word>
 std::string OptionLines(LineRig& r) {
-    r.host.legacyOptions.emplace().words[word] = -1;
+    r.settings.legacyOptions.emplace().words[word] = -1;
     const std::string header = r.Lines(&CPDLInit::SendPJLJobHeaderLegacy);
     const size_t start = header.find('\n', header.find("ECONOMODE")) + 1;
     return header.substr(start, header.find("@PJL ENTER") - start);
@@ -159,9 +159,9 @@ TEST(LegacyLines, InsertsAndSeparatorsNameTheirTray) {
     EXPECT_EQ(r.Lines(kInsertTray) + r.Lines(kInput), "");
 
     r.SetModel(0, 99);
-    r.host.inputBins.resize(1);
+    r.settings.inputBins.resize(1);
     for (const auto& c : cases) {
-        r.host.inputBins[0].wBinId = c.bin;
+        r.settings.inputBins[0].wBinId = c.bin;
         r.model.dwModelInfo = c.modelInfo;
         EXPECT_THAT(r.Lines(kInsertTray),
                     StartsWith(LineOf("MINSERTTRAY", c.insert) + "MINSERTTYPE=INTER \r\nMSHEET1=0\r\n"))
@@ -188,7 +188,7 @@ TEST(LegacyLines, TheQuantityNeedsAPrinterThatCollates) {
 
 class LegacyJobProcess : public testing::Test, protected LineRig {
 protected:
-    LegacyJobProcess() { host.legacyOptions->words[25] = -1; }
+    LegacyJobProcess() { settings.legacyOptions->words[25] = -1; }
     std::string Header() { return Lines(&CPDLInit::SendPJLJobHeaderLegacy); }
 };
 
@@ -213,7 +213,7 @@ TEST_F(LegacyJobProcess, OnlyPrivateDataNamesABox) {
 
 TEST_F(LegacyJobProcess, TheJobNameIsCutToSixteenBytesBetweenCharacters) {
     Machine().ansiCodePage = 932;
-    device.documentName = u"a\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3044";
+    host.documentName = u"a\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3044";
     EXPECT_THAT(Header(), HasSubstr("JOBNAME=\"a<82><A0><82><A0><82><A0><82><A0><82><A0><82><A0><82><A0>\"\r\n"));
 
     job.dwJobNameFlags = 1;

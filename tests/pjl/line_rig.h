@@ -24,7 +24,7 @@ struct LineRig {
     template <class Writer>
     std::string Lines(Writer writer) {
         constexpr std::string_view kHead = "@PJL SET ";
-        std::string lines = Readable(RunWriter(init, writer, device));
+        std::string lines = Readable(RunWriter(init, writer, host));
         for (size_t at = 0; (at = lines.find(kHead, at)) != std::string::npos;) lines.erase(at, kHead.size());
         return lines;
     }
@@ -35,17 +35,17 @@ struct LineRig {
         return excerpt(*this);
     }
 
-    void ChooseOutput(u16 type) { host.outputOption.emplace().wOutputType = type; }
-    void SetLandscapePage(bool landscape) { device.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
+    void ChooseOutput(u16 type) { settings.outputOption.emplace().wOutputType = type; }
+    void SetLandscapePage(bool landscape) { host.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
     void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
 
-    standin::Device device;
+    standin::Device host;
     CPDLInit init;
-    standin::Settings& host = device.settings;
-    JobSettings& job = host.job;
-    MdBase& model = host.model;
-    DriverSettings& driver = host.driver;
-    DEVMODEW& devMode = host.devMode;
+    standin::Settings& settings = host.settings;
+    JobSettings& job = settings.job;
+    MdBase& model = settings.model;
+    DriverSettings& driver = settings.driver;
+    DEVMODEW& devMode = settings.devMode;
 };
 
 // The line of an unquoted value, or nothing for an empty one.

@@ -32,7 +32,7 @@ TEST(MediaLines, EveryMediaTypeHasItsWord) {
                     {[](auto& r) { r.devMode.dmMediaType = 284; }, "MEDIATYPE=AUTO\n"},
                     {[](auto& r) { r.devMode.dmMediaType = 285; }, "MEDIATYPE=AUTO\n"},
                     {[](auto& r) { r.job.dwPageSource2 = 1; }, "MEDIATYPE=AUTO\n"},
-                    {[](auto& r) { r.host.hasMediaList = false; }, ""},
+                    {[](auto& r) { r.settings.hasMediaList = false; }, ""},
                 });
 }
 
@@ -48,13 +48,13 @@ TEST(MediaLines, EveryPaperHasItsWord) {
     };
     ExpectWords(&CPDLInit::SendPJL_SETPAPER, &DEVMODEW::dmPaperSize, "PAPER", words, "LETTER");
 
-    ExpectLines(&CPDLInit::SendPJL_SETPAPER, [](LineRig& r) { r.job.dwZoom = 0; },
-                {
-                    {[](auto& r) { r.job.wPaperIndex = 3; }, "PAPER=A5\n"},
-                    {[](auto& r) { r.job.wPaperIndex = 99; }, "PAPER=LETTER\n"},
-                    {[](auto& r) { r.device.pageLayout.emplace().active = true, r.device.pageLayout->sizePair = 9; },
-                     "PAPER=A3\n"},
-                });
+    ExpectLines(
+        &CPDLInit::SendPJL_SETPAPER, [](LineRig& r) { r.job.dwZoom = 0; },
+        {
+            {[](auto& r) { r.job.wPaperIndex = 3; }, "PAPER=A5\n"},
+            {[](auto& r) { r.job.wPaperIndex = 99; }, "PAPER=LETTER\n"},
+            {[](auto& r) { r.host.pageLayout.emplace().active = true, r.host.pageLayout->sizePair = 9; }, "PAPER=A3\n"},
+        });
 }
 
 TEST(MediaLines, EveryPaperSourceHasItsTray) {
@@ -67,7 +67,7 @@ TEST(MediaLines, EveryPaperSourceHasItsTray) {
     }
     ExpectWords(&CPDLInit::SendPJL_SETKINTRAYSELECT, &DEVMODEW::dmDefaultSource, "KINTRAYSELECT", words, "");
 
-    ExpectLines(&CPDLInit::SendPJL_SETKINTRAYSELECT, [](LineRig& r) { r.host.remappedSources[7] = 280; },
+    ExpectLines(&CPDLInit::SendPJL_SETKINTRAYSELECT, [](LineRig& r) { r.settings.remappedSources[7] = 280; },
                 {{nullptr, ""}, {[](auto& r) { r.driver.dwDeviceOptions = Mask(8); }, "KINTRAYSELECT=INTRAY11\n"}});
 }
 
@@ -89,7 +89,7 @@ TEST(MediaLines, CopiesAreCollatedByWhoeverCan) {
         r.driver.dwDeviceOptions = c.deviceOptions;
         r.driver.dwJobOptions = c.copySource << 8;
         EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETCOPIES), c.line);
-        EXPECT_EQ(CPDLInit::GetCopiesForCollation(r.device), c.collatedBySender) << &c - cases;
+        EXPECT_EQ(CPDLInit::GetCopiesForCollation(r.host), c.collatedBySender) << &c - cases;
     }
 }
 
@@ -97,13 +97,13 @@ TEST(MediaLines, OrientationIsReversedByTheRuleThatThePageSetupUses) {
     LineRig r;
     r.SetLandscapePage(true);
     r.job.wStaple = kStapling | 3;
-    EXPECT_FALSE(r.init.IsReverseOrientation(r.device));
-    r.host.newFinisher = true;
-    EXPECT_TRUE(r.init.IsReverseOrientation(r.device));
+    EXPECT_FALSE(r.init.IsReverseOrientation(r.host));
+    r.settings.newFinisher = true;
+    EXPECT_TRUE(r.init.IsReverseOrientation(r.host));
     r.SetLandscapePage(false);
-    EXPECT_FALSE(r.init.IsReverseOrientation(r.device));
+    EXPECT_FALSE(r.init.IsReverseOrientation(r.host));
     r.job.dwJobFlags = Mask(2);
-    EXPECT_TRUE(r.init.IsReverseOrientation(r.device));
+    EXPECT_TRUE(r.init.IsReverseOrientation(r.host));
 }
 
 TEST(MediaLines, AFinishingEdgeAlongThePapersWayExchangesTheBindings) {
@@ -124,14 +124,14 @@ TEST(MediaLines, AFinishingEdgeAlongThePapersWayExchangesTheBindings) {
         {3, kEdge | 4 | 2U << 12 | 3U << 14, Paper::A3, 3},
     };
     LineRig r;
-    const auto mode = [&] { return static_cast<u32>(CPDLInit::GetDuplexMode(r.device)); };
+    const auto mode = [&] { return static_cast<u32>(CPDLInit::GetDuplexMode(r.host)); };
     r.model.dwModelFlags0 = Mask(16);
     r.model.dwModelFlags5 = Mask(17);
     r.job.wDuplex = Mask(0, 3);
     for (const auto& c : cases) {
         r.job.wBinding = c.binding;
         r.job.wFinishEdge = c.edge;
-        r.host.SelectPaper(c.paper);
+        r.settings.SelectPaper(c.paper);
         EXPECT_EQ(mode(), c.mode) << &c - cases;
     }
 
@@ -139,7 +139,7 @@ TEST(MediaLines, AFinishingEdgeAlongThePapersWayExchangesTheBindings) {
     r.job.wBinding = 0xC007;
     EXPECT_EQ(mode(), 7U);
     EXPECT_EQ(r.job.wDuplex, 0);
-    r.host.missing.driver = true;
+    r.settings.missing.driver = true;
     EXPECT_EQ(mode(), 0U);
 }
 
