@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "module/pdl_init.h"
-#include "standin/device.h"
-#include "tests/harness/raw_records.h"
 #include "tests/harness/readable.h"
-#include "tests/harness/run_writer.h"
+#include "tests/harness/writer_rig.h"
 
 namespace pcl5e::test {
 
@@ -19,30 +16,16 @@ constexpr u16 kMailboxOn = Mask(12);
 constexpr u32 kJobOffset = Mask(10);
 constexpr u32 kRetained = Mask(30);
 
-struct Printer {
-    standin::Device host;
-    CPDLInit init{PdlId::Pcl};
-    standin::Settings& settings = host.settings;
-    JobSettings& job = settings.job;
-    MdBase& model = settings.model;
-    DriverSettings& driver = settings.driver;
-    DEVMODEW& devMode = settings.devMode;
-
+struct Printer : WriterRig {
     // What a member of CPDLInit writes.
     template <class Writer>
     std::string Sent(Writer writer) {
-        return Readable(RunWriter(init, writer, host));
+        return Readable(Run(writer));
     }
 
-    void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
     void SetColorClass(u32 colorClass) {
         model.dwModelFlags0 |= Mask(0);
         model.dwModelInfo = (model.dwModelInfo & ~(15U << 26)) | colorClass << 26;
-    }
-    void SetLandscape(bool landscape = true) { host.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
-    void SetOutput(u16 type) {
-        settings.outputOption.emplace();
-        settings.outputOption->wOutputType = type;
     }
     void SetTray(u16 type) {
         settings.outputTrays.assign(1, {});

@@ -36,7 +36,7 @@ constexpr const char* kOpp = "ONEOPPOSED";
 void AddFinisher(LineRig& r) {
     r.model.dwModelFlags4 = 1;
     r.model.dwModelFlags5 = Mask(17);
-    r.ChooseOutput(16);
+    r.SetOutput(16);
 }
 
 struct FinisherRig : LineRig {
@@ -75,7 +75,7 @@ TEST(OutputBin, EveryOutputTypeHasItsWord) {
     for (u16 type = 0; type < std::size(words); ++type) {
         FinisherRig r;
         r.SetModel(3, 62);
-        r.ChooseOutput(type);
+        r.SetOutput(type);
         EXPECT_EQ(r.Lines(kOutBin), LineOf("OUTBIN", words[type])) << type;
     }
 }
@@ -111,7 +111,7 @@ TEST(OutputBin, SomeOutputTypesFollowTheJob) {
     };
     for (const auto& c : cases) {
         FinisherRig r;
-        r.ChooseOutput(c.type);
+        r.SetOutput(c.type);
         r.settings.outputOption->wOutputSubType = c.subType;
         r.settings.outputOption->bCollateStacker = c.sorts;
         r.job.dwJobFlags = c.flags;
@@ -142,7 +142,7 @@ TEST(Finishing, EachLineNeedsItsFinisherAndItsSwitches) {
                     {[](auto& r) { r.model.dwModelFlags0 = Mask(14); }, punch},
                     {[](auto& r) { r.model.dwModelFlags0 = Mask(14), r.model.dwModelFlags4 = 0; }, ""},
                     {[](auto& r) { r.model.dwModelFlags4 = 0, r.settings.newFinisher = true; }, staple + punch},
-                    {[](auto& r) { r.ChooseOutput(0), r.settings.newFinisher = true; }, rotate},
+                    {[](auto& r) { r.SetOutput(0), r.settings.newFinisher = true; }, rotate},
                     {[](auto& r) { r.job.wStaple ^= Mask(8), r.job.wPunch ^= Mask(14); }, bin + rotate},
                     {[](auto& r) { r.job.wStaple ^= Mask(9), r.job.wPunch ^= Mask(15); }, bin + rotate},
                 });
@@ -192,9 +192,9 @@ TEST(Folding, StitchedJobsAreFoldedWhereTheFinisherCan) {
                     {[](auto& r) { r.model.wFoldVariant = 4; }, ""},
                     {[](auto& r) { r.model.wFoldVariant = 4, r.host.pageInfo.wPageStapleCount = 2; }, fold},
                     {[](auto& r) { r.job.wStaple = kStapling | 2; }, ""},
-                    {[](auto& r) { r.job.wStaple = kStapling | 2, r.ChooseOutput(34); }, fold},
-                    {[](auto& r) { r.ChooseOutput(69); }, fold},
-                    {[](auto& r) { r.ChooseOutput(69), r.model.dwModelFlags5 = Mask(7); }, "FINISH=KREVERSEFOLD \r\n"},
+                    {[](auto& r) { r.job.wStaple = kStapling | 2, r.SetOutput(34); }, fold},
+                    {[](auto& r) { r.SetOutput(69); }, fold},
+                    {[](auto& r) { r.SetOutput(69), r.model.dwModelFlags5 = Mask(7); }, "FINISH=KREVERSEFOLD \r\n"},
                     {[](auto& r) { r.job.dwBookletFold = 1; }, ""},
                     {[](auto& r) { r.job.dwBookletFold = 2; }, ""},
                     {[](auto& r) { r.job.wStaple = Mask(9) | 1; }, ""},
@@ -219,9 +219,9 @@ void ExpectCorners(const OlderFinisher& finisher, u16 type) {
     for (const i16 paper : {1, 9, 13, 287, 8, 5, 11}) {
         for (const bool landscape : {false, true}) {
             FinisherRig r;
-            r.ChooseOutput(type);
+            r.SetOutput(type);
             r.devMode.dmPaperSize = paper;
-            r.SetLandscapePage(landscape);
+            r.SetLandscape(landscape);
             const bool small = IsOneOf(paper, {1, 9, 13}) || (paper == 287 && finisher.small16K);
             const size_t column = (small ? 0 : 2) + landscape;
             SCOPED_TRACE(testing::Message() << "type " << type << ", paper " << paper << ", landscape " << landscape);
@@ -282,8 +282,8 @@ TEST(Stapling, OlderFinishersRefuseSomePapersAndTrays) {
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = 4; }, ""},
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = Mask(9) | 3; }, ""},
             {[](auto& r) { r.job.dwMixedBind = Mask(2), r.job.wFinishEdge = Mask(9) | 4; }, two},
-            {[](auto& r) { r.ChooseOutput(34); }, ""},
-            {[](auto& r) { r.ChooseOutput(69); }, ""},
+            {[](auto& r) { r.SetOutput(34); }, ""},
+            {[](auto& r) { r.SetOutput(69); }, ""},
             // A scaled job is stapled by the paper that it is printed on, A3, and not by its A4 pages.
             {[](auto& r) { r.job.wStaple = kStapling | 2, r.job.wPaperIndex = 2, r.job.dwZoom = 0; }, Stapled(kOpp)},
         });
@@ -296,7 +296,7 @@ TEST(Stapling, NewerFinishersNameACornerByTheOrientationOfTheJob) {
         FinisherRig r;
         r.SetModel(3, series);
         r.settings.jobOrientation = landscape ? OrientationKind::Landscape : OrientationKind::Portrait;
-        r.SetLandscapePage(!landscape);
+        r.SetLandscape(!landscape);
         r.job.wStaple = kStapling | position;
         EXPECT_EQ(r.Lines(kNewerStaple), Stapled(word)) << position << ", " << landscape << ", " << series;
     }
@@ -305,7 +305,7 @@ TEST(Stapling, NewerFinishersNameACornerByTheOrientationOfTheJob) {
 TEST(Stapling, ThePageSetupTurnsPagesByTheOrientationThatTheStapleLineUsed) {
     FinisherRig r;
     r.settings.jobOrientation = OrientationKind::Landscape;
-    r.SetLandscapePage(true);
+    r.SetLandscape(true);
     r.job.wStaple = kStapling | 4;
     EXPECT_EQ(r.init.GetPclOrientationFinishing(r.host), PclOrientation::ReverseLandscape);
     r.Lines(kNewerStaple);

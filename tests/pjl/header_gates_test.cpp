@@ -161,7 +161,7 @@ TEST(HeaderGates, EachOptionWordOfTheOlderFamilyBringsItsOwnLines) {
     };
     for (size_t word = 0; word < 42; ++word) {
         LineRig r;
-        r.ChooseOutput(1);
+        r.SetOutput(1);
         r.settings.inputBins.resize(1);
         r.job.dwInsert = 1;
         r.driver.dwJobOptions = Mask(2);
@@ -181,7 +181,7 @@ TEST(HeaderGates, AHeaderIsWholeWhicheverRecordsAreMissing) {
         r.model.dwModelFlags0 &= ~Mask(14);
         r.job.wStaple = kStapling | 2;
         r.job.wPunch = kPunching | 2;
-        r.ChooseOutput(16);
+        r.SetOutput(16);
         std::fill_n(r.settings.legacyOptions->words, 42, -1);
         r.settings.missing = {Bit(missing, 0), Bit(missing, 1), Bit(missing, 2), Bit(missing, 3)};
         r.host.hasSettings = !Bit(missing, 4);

@@ -3,16 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include "module/pdl_init.h"
-#include "standin/device.h"
 #include "tests/harness/driver_family.h"
-#include "tests/harness/raw_records.h"
-#include "tests/harness/run_writer.h"
+#include "tests/harness/writer_rig.h"
 
 namespace pcl5e::test {
 
 // The machine's clock stands at 5 March 2024, 14:07:09.250.
-class IdentityTest : public testing::Test {
+class IdentityTest : public testing::Test, protected WriterRig {
 protected:
     IdentityTest() { InstallMachineSettings(); }
 
@@ -22,14 +19,6 @@ protected:
         CPDLInit fresh;
         return RunWriter(fresh, writer, host);
     }
-
-    void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
-
-    standin::Device host;
-    standin::Settings& settings = host.settings;
-    JobSettings& job = settings.job;
-    MdBase& model = settings.model;
-    DriverSettings& driver = settings.driver;
 };
 
 inline std::string QuotedLine(const std::string& variable, const std::string& text) {

@@ -44,7 +44,7 @@ TEST(LegacyLines, StaplesGoWherePaperAndOrientationAllow) {
                 LineRig r;
                 r.devMode.dmPaperSize = paper;
                 r.job.wStaple = kStapling | cell / 2;
-                r.SetLandscapePage(cell % 2 != 0);
+                r.SetLandscape(cell % 2 != 0);
                 SCOPED_TRACE(testing::Message() << "paper " << paper << ", cell " << cell);
                 EXPECT_EQ(r.Lines(kStapler), LineOf("MSTAPLER", words.at(row.stapler[cell])));
                 EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETFINISHLegacy),
@@ -72,7 +72,7 @@ TEST(LegacyLines, SeparatorsAndTheSubTrayPreventSorting) {
         r.job.dwJobFlags = c.jobFlags;
         r.devMode.dmCollate = 1;
         r.devMode.dmFields = c.fields;
-        r.ChooseOutput(c.output);
+        r.SetOutput(c.output);
         EXPECT_EQ(r.Lines(kSort), LineOf("MSORT", c.word)) << &c - cases;
     }
 }
@@ -113,7 +113,7 @@ TEST(LegacyLines, BothBinLinesFollowTheOutputOption) {
     LineRig r;
     EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMOUTBIN) + r.Lines(&CPDLInit::SendPJL_SETOUTBINLegacy), "");
     for (const auto& c : cases) {
-        r.ChooseOutput(c.type);
+        r.SetOutput(c.type);
         r.job.wMailbox = c.mailbox;
         r.job.dwLegacyInput = c.separators;
         EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_SETMOUTBIN), LineOf("MOUTBIN", c.tray));

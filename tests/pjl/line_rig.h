@@ -8,23 +8,20 @@
 #include <initializer_list>
 #include <string>
 
-#include "module/pdl_init.h"
-#include "standin/device.h"
 #include "tests/harness/fake_platform/fake_platform.h"
-#include "tests/harness/raw_records.h"
 #include "tests/harness/readable.h"
-#include "tests/harness/run_writer.h"
+#include "tests/harness/writer_rig.h"
 
 namespace pcl5e::test {
 
-struct LineRig {
-    explicit LineRig(PdlId pdlId = PdlId::Pcl) : init(pdlId) {}
+struct LineRig : WriterRig {
+    using WriterRig::WriterRig;
 
     // What a member of CPDLInit writes, readable, and without the "@PJL SET " that most lines start with.
     template <class Writer>
     std::string Lines(Writer writer) {
         constexpr std::string_view kHead = "@PJL SET ";
-        std::string lines = Readable(RunWriter(init, writer, host));
+        std::string lines = Readable(Run(writer));
         for (size_t at = 0; (at = lines.find(kHead, at)) != std::string::npos;) lines.erase(at, kHead.size());
         return lines;
     }
@@ -34,18 +31,6 @@ struct LineRig {
     std::string Lines(Excerpt excerpt) {
         return excerpt(*this);
     }
-
-    void ChooseOutput(u16 type) { settings.outputOption.emplace().wOutputType = type; }
-    void SetLandscapePage(bool landscape) { host.pageInfo.dwPageFlags = (landscape ? 2 : 1) << 4; }
-    void SetModel(u32 modelClass, u16 series) { SetModelId(model, modelClass, series); }
-
-    standin::Device host;
-    CPDLInit init;
-    standin::Settings& settings = host.settings;
-    JobSettings& job = settings.job;
-    MdBase& model = settings.model;
-    DriverSettings& driver = settings.driver;
-    DEVMODEW& devMode = settings.devMode;
 };
 
 // The line of an unquoted value, or nothing for an empty one.

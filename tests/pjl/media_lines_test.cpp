@@ -95,12 +95,12 @@ TEST(MediaLines, CopiesAreCollatedByWhoeverCan) {
 
 TEST(MediaLines, OrientationIsReversedByTheRuleThatThePageSetupUses) {
     LineRig r;
-    r.SetLandscapePage(true);
+    r.SetLandscape(true);
     r.job.wStaple = kStapling | 3;
     EXPECT_FALSE(r.init.IsReverseOrientation(r.host));
     r.settings.newFinisher = true;
     EXPECT_TRUE(r.init.IsReverseOrientation(r.host));
-    r.SetLandscapePage(false);
+    r.SetLandscape(false);
     EXPECT_FALSE(r.init.IsReverseOrientation(r.host));
     r.job.dwJobFlags = Mask(2);
     EXPECT_TRUE(r.init.IsReverseOrientation(r.host));
