@@ -11,8 +11,9 @@ namespace pcl5e {
 namespace {
 
 constexpr u16 kFullResolution = 600;
-constexpr i64 kMaxPatternSide = 32767;
-constexpr i64 kMaxPatternBytes = 65535;
+// The pattern's header gives each side, and the definition its byte count, in 16 bits.
+constexpr i64 kMaxPatternSide = UINT16_MAX;
+constexpr i64 kMaxPatternBytes = UINT16_MAX;
 
 // A bitmap with a side below this is resized here, before the host halftones it.
 constexpr i32 kSmallestHalftonedSide = 16;

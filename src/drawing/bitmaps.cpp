@@ -27,15 +27,20 @@ bool CutAxis(i32& source, i32& sourceLength, i32& dest, i32& destLength, i32 lim
     return destLength != 0;
 }
 
+// The rows of an image that starts inside its bytes, each shifted to the front of the image's own row as it is asked
+// for, so that no copy of the whole image is made.
+const u8* CopyImageRows(const Image& image, const u8* row) {
+    ShiftRowBits(row, image.firstColumn, image.area.Width(), image.shiftedRow);
+    return image.shiftedRow.data();
+}
+
 }  // namespace
 
 const u8* Image::Row(i64 y) const {
     const u8* row = pBottomRow + static_cast<size_t>(area.Height() - 1 - y) * stride;
     // Rows are read against their order in memory, which the processor does not foresee.
     if (y + 1 < area.Height()) Prefetch(row - stride + firstColumn / 8, BytesForDots(area.Width()));
-    if (firstColumn == 0) return row;
-    ShiftRowBits(row, firstColumn, area.Width(), shiftedRow);
-    return shiftedRow.data();
+    return firstColumn == 0 ? row : CopyImageRows(*this, row);
 }
 
 Size ReadableSize(CApiHostSurface& surface) {

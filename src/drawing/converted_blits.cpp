@@ -1,5 +1,6 @@
 // Blits that the host's engine halftones first: only the part inside one clip rectangle, or the whole destination.
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "drawing/bit_rows.h"
@@ -42,6 +43,23 @@ std::optional<BlitGeometry> CutToSource(const BlitGeometry& blit, CApiHostSurfac
     return CutToBitmap(blit, {header->biWidth, ClampToI32(std::abs(i64{header->biHeight}))});
 }
 
+// The host is told a plain copy or stretch of the source into the corner of the target, whose rows it halftones.
+bool ConvertByHost(CApiHostEngine& engine, CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit,
+                   ToneAdjustment tone) {
+    const BITMAPINFOHEADER& header = *source.GetBitmapInfo();
+    const DibConversion conversion{.pSourceBits = source.GetBits(),
+                                   .sourceStride = source.GetStride(),
+                                   .sourceRows = header.biHeight,
+                                   .bitsPerPixel = header.biBitCount,
+                                   .compression = header.biCompression,
+                                   .pColorTable = source.GetColorTable(),
+                                   .pTargetBits = target.GetBits(),
+                                   .targetStride = target.GetStride(),
+                                   .targetRows = target.GetBitmapInfo()->biHeight,
+                                   .geometry = blit};
+    return conversion.pSourceBits && engine.ConvertToDib(conversion, tone);
+}
+
 }  // namespace
 
 // A 1-bit source that only decides where the brush paints is a mask, and must stay black and white.
@@ -79,20 +97,13 @@ u32 CPdlPcl5e::SendImageClip(CApiHostSurface& source, const BlitGeometry& whole,
     return kSent;
 }
 
+bool CPdlPcl5e::CopyImageByHost(CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit, u32 rop4) {
+    return ConvertByHost(*m_pEngine, source, target, blit, ToneFor(source, rop4));
+}
+
 bool CPdlPcl5e::StretchImageByHost(CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit,
                                    u32 rop4) {
-    const BITMAPINFOHEADER& header = *source.GetBitmapInfo();
-    const DibConversion conversion{.pSourceBits = source.GetBits(),
-                                   .sourceStride = source.GetStride(),
-                                   .sourceRows = header.biHeight,
-                                   .bitsPerPixel = header.biBitCount,
-                                   .compression = header.biCompression,
-                                   .pColorTable = source.GetColorTable(),
-                                   .pTargetBits = target.GetBits(),
-                                   .targetStride = target.GetStride(),
-                                   .targetRows = target.GetBitmapInfo()->biHeight,
-                                   .geometry = blit};
-    return conversion.pSourceBits && m_pEngine->ConvertToDib(conversion, ToneFor(source, rop4));
+    return ConvertByHost(*m_pEngine, source, target, blit, ToneFor(source, rop4));
 }
 
 template <class Block>
@@ -110,7 +121,10 @@ void CPdlPcl5e::BlitByHost(Block& block) {
     {
         const ScopedValue brush(block.pBrush, nullptr);
         const ScopedValue clip(block.pClip, nullptr);
-        if (!StretchImageByHost(*block.pSource, *target, *blit, block.dwRop)) return;
+        const bool converted = std::is_same_v<Block, BitBltParams>
+                                   ? CopyImageByHost(*block.pSource, *target, *blit, block.dwRop)
+                                   : StretchImageByHost(*block.pSource, *target, *blit, block.dwRop);
+        if (!converted) return;
     }
     SendImage(*target, {}, area.Corner(), area.Extent(), block.pClip, block.dwRop);
 }

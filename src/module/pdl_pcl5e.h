@@ -123,6 +123,7 @@ private:
     u32 BitBltClip(const BitBltParams& block, Rect& rect);
     u32 StretchBltClip(const StretchBltParams& block, Rect& rect);
     u32 SendImageClip(CApiHostSurface& source, const BlitGeometry& whole, Rect& rect, u32 rop4);
+    bool CopyImageByHost(CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit, u32 rop4);
     bool StretchImageByHost(CApiHostSurface& source, CApiHostSurface& target, const BlitGeometry& blit, u32 rop4);
     template <class Block>
     void BlitByHost(Block& block);

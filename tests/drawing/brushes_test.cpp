@@ -108,12 +108,15 @@ TEST_F(Brushes, ABrushThatCannotBeRealisedLeavesTheFill) {
     hatch.canRenderHatch = false;
     standin::Surface nothing;
     Brush empty(nothing);
+    // Wider than a pattern's header can say.
+    standin::Surface wide({65'536, 1});
+    Brush tooWide(wide);
 
     paint.PatBlt(nullptr, {});
     EXPECT_EQ(TakeCommands({"*cG", "*cP"}), "*c0P");
     Brush gray(Gray(100));
     Download(gray);
-    for (Brush* brush : {&unrealised, &unknown, &hatch, &empty, static_cast<Brush*>(nullptr)}) {
+    for (Brush* brush : {&unrealised, &unknown, &hatch, &empty, &tooWide, static_cast<Brush*>(nullptr)}) {
         paint.PatBlt(brush, {});
         EXPECT_EQ(TakeCommands(), "*c4P");
     }
@@ -197,9 +200,25 @@ TEST_F(Brushes, APatternTooLargeForOneDownloadKeepsItsSizeOnPaperAtHalfTheResolu
     EXPECT_EQ(pattern.dots.InkBounds(), (DotBox{510, 510, 512, 512}));
     EXPECT_EQ(pattern.dpi, 300);
 
-    standin::Surface strip({40'000, 1});
-    Brush wide(strip);
-    EXPECT_EQ(Download(wide).dots.Width(), 20'000);
+    // Four times as wide and high: a side that the header holds stays, one that it cannot hold is halved.
+    const struct {
+        i32 width;
+        int patternWidth;
+        int patternHeight;
+        int dpi;
+    } strips[] = {
+        {10'000, 40'000, 4, 600},  // 20,000 bytes
+        {16'384, 32'768, 2, 300},  // 65,536 dots
+        {40'000, 40'000, 1, 300},  // 80,000 bytes, then 80,000 dots
+    };
+    for (const auto& s : strips) {
+        standin::Surface strip({s.width, 1});
+        Brush wide(strip);
+        const Pattern enlarged = Download(wide);
+        EXPECT_EQ(enlarged.dots.Width(), s.patternWidth);
+        EXPECT_EQ(enlarged.dots.Height(), s.patternHeight);
+        EXPECT_EQ(enlarged.dpi, s.dpi);
+    }
 }
 
 TEST_F(Brushes, ABitmapThatCannotBeHalftonedHasNoInk) {

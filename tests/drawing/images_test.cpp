@@ -52,7 +52,9 @@ TEST_F(Images, LandDotForDotOverOldInkHoweverTheyAreClipped) {
         {"cut on all sides, inside a byte", 21, {{34, 9, 131, 31}}, 1},
         {"cut by whole bytes", 21, {{37, 0, 200, 60}}, 1},
         {"missed", 21, {{0, 0, 21, 60}}, 0},
-        {"hidden", 21, {{50, 0, 50, 60}}, 0},
+        {"across it with no width", 21, {{50, 0, 50, 60}}, 1},
+        {"across it with no height", 21, {{0, 20, 200, 20}}, 1},
+        {"across it with its edges out of order", 21, {{60, 0, 40, 60}}, 0},
         {"masked", 21, {{24, 0, 27, 12}, {40, 10, 199, 20}, {0, 18, 53, 29}, {190, 0, 195, 9}}, 2},
         {"masked by rectangles that miss its rows", 21, {{0, 0, 99, 5}, {100, 0, 200, 5}}, 0},
         {"row by row", -10, {{0, 7, 30, 10}, {6, 12, 7, 14}, {43, 30, 200, 60}, {180, 0, 190, 60}}, 3 + 2 + 5},
@@ -208,6 +210,14 @@ TEST_F(Images, TakeTheirBuffersOnceHoweverManyRowsTheyHave) {
             }
         }
     }
+}
+
+TEST_F(Images, ARectangleOfNoDotsAcrossTheImageStillStartsItsRaster) {
+    Surface source({16, 2});
+    Clip clip{{108, 0, 108, 300}};
+    EXPECT_EQ(Send(Copy(source, {100, 200}, &clip)), 0u);
+    EXPECT_EQ(Readable(TakeBytes()),
+              "<ESC>*l0R<ESC>*v1O<ESC>*l204O<ESC>*p108x200Y<ESC>*r0s2t1A<ESC>*b3m0W<ESC>*b0W<ESC>*rC<ESC>*v1N");
 }
 
 TEST_F(Images, AClipThatTheHostCannotTellSendsNothing) {
