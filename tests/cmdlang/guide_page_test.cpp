@@ -164,6 +164,20 @@ TEST_F(DrawnGuidePage, OfALandscapeJobIsUprightAndClearedToItsLastByte) {
     }
 }
 
+TEST_F(DrawnGuidePage, OfATopDownPageLiesBottomUpAsTheBlitReadsIt) {
+    const std::vector<std::string> portrait = Draw();
+    pageSurface.header.biHeight = -6600;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_EQ(guide.header.biHeight, 6600);
+    EXPECT_EQ(guide.header.biSizeImage, 640U * 6600);
+
+    TurnToLandscape({6600, 5100});
+    pageSurface.header.biHeight = -5100;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_EQ(guide.GetSize(), (Size{5100, 6600}));
+    EXPECT_THAT(bits, Each(0xFF));
+}
+
 TEST_F(DrawnGuidePage, TakesThePagesColoursButNoMoreThanItsDepthHas) {
     pageSurface.Reset({8, 8}, 4);
     pageSurface.colors[15].rgbRed = pageSurface.colors[16].rgbRed = 77;
@@ -181,7 +195,7 @@ TEST_F(DrawnGuidePage, IsNotDrawnWithoutWhatItNeeds) {
         EXPECT_THAT(Draw(), IsEmpty());
         *present = true;
     }
-    for (const Size impossible : {Size{0, 8}, Size{8, -8}, Size{INT32_MAX, INT32_MAX}}) {
+    for (const Size impossible : {Size{0, 8}, Size{-8, 8}, Size{8, INT32_MIN}, Size{INT32_MAX, INT32_MAX}}) {
         pageSurface.header.biWidth = impossible.cx;
         pageSurface.header.biHeight = impossible.cy;
         EXPECT_THAT(Draw(), IsEmpty());
