@@ -154,6 +154,10 @@ TEST_F(DrawnGuidePage, TakesItsFaceFromTheSettingsAndItsTextFunctionsFromTheDevi
 
 TEST_F(DrawnGuidePage, OfALandscapeJobIsUprightAndClearedToItsLastByte) {
     const std::vector<std::string> portrait = Draw();
+    // A header may leave the image size to be worked out from the sides.
+    pageSurface.header.biSizeImage = 0;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_THAT(bits, Each(0xFF));
     // With their padding the upright rows take more bytes than the page's, then fewer.
     for (const Size page : {Size{64, 33}, Size{33, 64}}) {
         TurnToLandscape(page);
