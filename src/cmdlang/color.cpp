@@ -58,18 +58,39 @@ void SendVerbalineCustomSMNT(VerbalineWriter& out, const JobSettings& job) {
                        VerbalineValue::Real(gamma, 1)});
 }
 
+constexpr i32 kMatchingOff = 0;
+
 void SendVerbalineSMNT(VerbalineWriter& out, const JobSettings& job) {
-    constexpr i32 kMatchingOff = 0;
     constexpr i32 kByMatchingMode[] = {kMatchingOff, 2, 1, 3, 4, 5};
 
-    if (!job.SelectsMatchingMode()) {
-        if (job.HasMatchingOff() && !job.OmitsMatchingCommand()) out.Command("SMNT ", {kMatchingOff});
-    } else if (job.HasCustomMatching()) {
-        SendVerbalineCustomSMNT(out, job);
-    } else {
-        const u32 mode = job.MatchingMode();
-        out.Command("SMNT ", {mode < std::size(kByMatchingMode) ? kByMatchingMode[mode] : kMatchingOff});
+    if (job.HasCustomMatching()) return SendVerbalineCustomSMNT(out, job);
+    const u32 mode = job.MatchingMode();
+    out.Command("SMNT ", {mode < std::size(kByMatchingMode) ? kByMatchingMode[mode] : kMatchingOff});
+}
+
+void SendVerbalineSMNT0(VerbalineWriter& out) {
+    out.Command("SMNT ", {kMatchingOff});
+}
+
+// The job wants no matching command: the printer keeps the matching it has.
+void SendVerbalineNoMatching(VerbalineWriter&) {}
+
+void SendVerbalineMatching(VerbalineWriter& out, const JobSettings& job) {
+    if (job.SelectsMatchingMode()) {
+        SendVerbalineSMNT(out, job);
+    } else if (job.OmitsMatchingCommand()) {
+        SendVerbalineNoMatching(out);
+    } else if (job.HasMatchingOff()) {
+        SendVerbalineSMNT0(out);
     }
+}
+
+void SendVerbalineMCLR(VerbalineWriter& out) {
+    out.Command("MCLR ", {2});
+}
+
+void SendVerbalineGLOS(VerbalineWriter& out, const JobSettings& job) {
+    out.Command("GLOS ", {job.HasHighGloss() ? 1 : 0});
 }
 
 // The values of one command, numbered from `first`.
@@ -84,18 +105,42 @@ void SendVerbalineHUE(VerbalineWriter& out, const JobSettings& job) {
                {job.fHueRed, job.fHueYellow, job.fHueGreen, job.fHueCyan, job.fHueBlue, job.fHueMagenta});
 }
 
-void SendVerbalineColorAdjust(VerbalineWriter& out, const JobSettings& job) {
+void SendVerbalineCRES(VerbalineWriter& out) {
     out.Command("CRES");
-    if (!job.ResolvesToMono()) out.Command("GRAY ", {job.HasGrayOption() ? 1 : 0});
+}
+
+void SendVerbalineGRAY(VerbalineWriter& out, const JobSettings& job) {
+    out.Command("GRAY ", {job.HasGrayOption() ? 1 : 0});
+}
+
+void SendVerbalineLGHT1(VerbalineWriter& out, const JobSettings& job) {
+    out.Command("LGHT ", {1, Level(job.fContrast)});
+}
+
+void SendVerbalineLGHT0(VerbalineWriter& out, const JobSettings& job) {
+    out.Command("LGHT ", {0, Level(job.fLightness)});
+}
+
+void SendVerbalineSATU(VerbalineWriter& out, const JobSettings& job) {
+    out.Command("SATU ", {Level(job.fSaturation)});
+}
+
+void SendVerbalineRGBL(VerbalineWriter& out, const JobSettings& job) {
+    SendLevels(out, "RGBL ", 0, {job.fRgbLevelRed, job.fRgbLevelGreen, job.fRgbLevelBlue});
+}
+
+void SendVerbalineColorAdjust(VerbalineWriter& out, const JobSettings& job) {
+    SendVerbalineCRES(out);
+    if (!job.ResolvesToMono()) SendVerbalineGRAY(out, job);
     if (!job.HasColorAdjust() || job.Color() == ColorMode::Mono) return;
 
     if (job.ColorAdjust() == ColorAdjustKind::HueLightnessSaturation) {
-        out.Command("LGHT ", {1, Level(job.fContrast)});
-        out.Command("LGHT ", {0, Level(job.fLightness)});
-        out.Command("SATU ", {Level(job.fSaturation)});
+        SendVerbalineLGHT1(out, job);
+        SendVerbalineLGHT0(out, job);
+        SendVerbalineSATU(out, job);
         SendVerbalineHUE(out, job);
     } else if (job.ColorAdjust() == ColorAdjustKind::RgbLevels) {
-        SendLevels(out, "RGBL ", 0, {job.fRgbLevelRed, job.fRgbLevelGreen, job.fRgbLevelBlue});
+        SendVerbalineRGBL(out, job);
     }
 }
 
@@ -120,11 +165,11 @@ void CPDLInit::SendVerbalineColorSettings(CApiHostDevice& device) {
     VerbalineWriter out = VerbalineOf(device);
     if (const DriverSettings* driver = DriverOf(device)) SendVerbalineCMOD(out, *job, *model, *driver);
     if (!job->ResolvesToMono()) {
-        SendVerbalineSMNT(out, *job);
-        if (job->HasColorModeVariant()) out.Command("MCLR ", {2});
+        SendVerbalineMatching(out, *job);
+        if (job->HasColorModeVariant()) SendVerbalineMCLR(out);
     }
     if (model->TakesColorAdjustment()) {
-        out.Command("GLOS ", {job->HasHighGloss() ? 1 : 0});
+        SendVerbalineGLOS(out, *job);
         SendVerbalineColorAdjust(out, *job);
     }
 }

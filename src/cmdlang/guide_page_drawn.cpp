@@ -160,6 +160,8 @@ bool CopyFormat(CApiHostSurface& page, CApiHostSurface& guide, bool landscape) {
     if (!pageHeader || !guideHeader) return false;
 
     BITMAPINFOHEADER header = *pageHeader;
+    // A page that lies top-down gets a guide that lies bottom-up, the order in which the blit reads every bitmap.
+    if (header.biHeight < 0) header.biHeight = ClampToI32(-i64{header.biHeight});
     if (landscape) std::swap(header.biWidth, header.biHeight);
     if (header.biWidth <= 0 || header.biHeight <= 0 || header.biBitCount > 32) return false;
     // Rows are padded, so the size does not survive the exchange of the sides.

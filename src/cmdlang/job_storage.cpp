@@ -58,6 +58,10 @@ void SendVerbalineMailboxJob(CApiHostDevice& device, i16 copies) {
     for (const u32 bin : bins) out.Command("JOBP", {kPostToBin, bin});
 }
 
+void SendVerbalineJOBT(CApiHostDevice& device) {
+    VerbalineOf(device).Command("JOBT");
+}
+
 }  // namespace
 
 void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
@@ -67,7 +71,7 @@ void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
     if (!job || !driver || !model || model->HasFinisher()) return;
 
     const bool collated = IsCollationAskedEitherWay(device);
-    if (PrinterMakesCopies(*job, *driver, *model, collated)) VerbalineOf(device).Command("JOBT");
+    if (PrinterMakesCopies(*job, *driver, *model, collated)) SendVerbalineJOBT(device);
 }
 
 void CPDLInit::SendVerbalineJOBS(CApiHostDevice& device) {

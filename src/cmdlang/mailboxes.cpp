@@ -39,21 +39,32 @@ struct BinRange {
     u32 last;
 };
 
+std::string_view TrimLeadingSpaces(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text;
+}
+
+std::string_view CutAtFirstSpace(std::string_view text) {
+    return text.substr(0, text.find(' '));
+}
+
 // The first word: what follows its closing blank is dropped, not refused.
 std::string_view TrimSpaces(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return text.substr(0, text.find(' '));
+    return CutAtFirstSpace(TrimLeadingSpaces(text));
+}
+
+// The empty text counts as digits.
+bool IsAllDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // All numbers beyond the last bin read as one past it, so that none can wrap.
 std::optional<u32> ParseBin(std::string_view text, u32 whenEmpty) {
     const std::string_view digits = TrimSpaces(text);
     if (digits.empty()) return whenEmpty;
+    if (!IsAllDigits(digits)) return std::nullopt;
     u32 bin = 0;
-    for (const char digit : digits) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        bin = std::min(bin * 10 + static_cast<u32>(digit - '0'), kMaxBin + 1);
-    }
+    for (const char digit : digits) bin = std::min(bin * 10 + static_cast<u32>(digit - '0'), kMaxBin + 1);
     return bin;
 }
 
@@ -77,6 +88,10 @@ bool AddBins(std::string_view item, BinSet& bins) {
 }
 
 }  // namespace
+
+bool IsVirtualMailboxSelected(size_t index, const JobSettings& job) {
+    return index < kMaxMailboxes && Bit(job.dwMailboxSelect[index / 32], static_cast<int>(index % 32));
+}
 
 std::vector<VirtualMailbox> LoadVirtualMailboxData(CApiHostDevice& device) {
     const auto count = static_cast<i32>(ReadPrinterNumber(device, "WlVMBCount").value_or(0));
@@ -113,7 +128,7 @@ std::vector<u32> SelectedMailboxBins(CApiHostDevice& device) {
 
     BinSet selected;
     for (size_t index = 0; index < mailboxes.size(); ++index) {
-        if (job->IsMailboxSelected(index)) selected |= ParseBinRangeList(mailboxes[index].binList);
+        if (IsVirtualMailboxSelected(index, *job)) selected |= ParseBinRangeList(mailboxes[index].binList);
     }
     std::vector<u32> bins;
     for (u32 bin = 1; bin <= kMaxBin; ++bin) {

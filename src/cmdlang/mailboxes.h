@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/device.h"
+#include "host/job_settings.h"
 
 namespace pcl5e {
 
@@ -21,8 +22,12 @@ struct VirtualMailbox {
     bool operator==(const VirtualMailbox&) const = default;
 };
 
-// In the order by which `JobSettings::IsMailboxSelected` counts them. Empty when there are none or a read fails.
+// In the order by which `IsVirtualMailboxSelected` counts them. Empty when there are none or a read fails.
 std::vector<VirtualMailbox> LoadVirtualMailboxData(CApiHostDevice& device);
+
+// Whether the job sends its pages to mailbox `index` of the loaded table. One beyond the selection's last bit is not
+// selected.
+bool IsVirtualMailboxSelected(size_t index, const JobSettings& job);
 
 // The bins of a list such as "1,3-5,10-". A list with one faulty item has none.
 BinSet ParseBinRangeList(std::string_view list);

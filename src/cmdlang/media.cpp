@@ -46,7 +46,8 @@ constexpr Entry<Media, MediaType> kMediaTypes[] = {
     {Media::Unspecified, kUnspecifiedMedia},
 };
 
-MediaType MediaTypeOf(Media media, const MdBase* model) {
+// The printer's keyword for a media code, with the number that MTYP gives the same media.
+MediaType GetMediaTypeKeyword(Media media, const MdBase* model) {
     return Lookup(kMediaTypes, media)
         .value_or(model && model->TakesUnspecifiedMedia() ? kUnspecifiedMedia : kAutoMedia);
 }
@@ -117,7 +118,7 @@ void CPDLInit::SendVerbalineMTYP(CApiHostDevice& device) {
 
     // A media type would overrule the sources that covers and inserts name.
     const MediaType type =
-        job && job->HasPagesWithOwnSource() ? kAutoMedia : MediaTypeOf(devMode->MediaType(), ModelOf(device));
+        job && job->HasPagesWithOwnSource() ? kAutoMedia : GetMediaTypeKeyword(devMode->MediaType(), ModelOf(device));
     if (type.code == kAutoMedia.code && driver && driver->OmitsAutoMediaType()) return;
     VerbalineOf(device).Command("MTYP", {type.code});
 }
@@ -128,7 +129,7 @@ void CPDLInit::SendVerbalineMediaTypeComment(CApiHostDevice& device) {
     if (!driver || !driver->WantsPrintManagerComments() || !devMode) return;
 
     const auto media = static_cast<Media>(static_cast<u16>(devMode->dmMediaType));
-    VerbalineOf(device).Comment({"MediaType=", MediaTypeOf(media, ModelOf(device)).keyword});
+    VerbalineOf(device).Comment({"MediaType=", GetMediaTypeKeyword(media, ModelOf(device)).keyword});
 }
 
 void CPDLInit::SendVerbalinePSRC(CApiHostDevice& device) {

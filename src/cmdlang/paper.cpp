@@ -180,7 +180,7 @@ Measures ListedMeasures(const PaperRecord& paper, bool metric) {
             IsEndFlapEnvelope(paper.PaperCode()) ? height + flap : height};
 }
 
-f32 MillimetresToInches(f32 millimetres) {
+f32 MillimetersToInches(f32 millimetres) {
     return millimetres / 25.4F;
 }
 
@@ -228,8 +228,8 @@ void CPDLInit::SendVerbalineSCSZ(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineRGST(CApiHostDevice& device, f32 xMillimetres, f32 yMillimetres) {
-    VerbalineOf(device).Command("RGST ", {VerbalineValue::Real(MillimetresToInches(xMillimetres), 2),
-                                          VerbalineValue::Real(MillimetresToInches(yMillimetres), 2)});
+    VerbalineOf(device).Command("RGST ", {VerbalineValue::Real(MillimetersToInches(xMillimetres), 2),
+                                          VerbalineValue::Real(MillimetersToInches(yMillimetres), 2)});
 }
 
 void CPDLInit::SendVerbalinePaperComment(CApiHostDevice& device) {

@@ -1,6 +1,7 @@
 // What a job that the printer keeps is labelled with, alike in VERBALINE and in PJL.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "host/job_settings.h"
@@ -9,9 +10,13 @@
 
 namespace pcl5e {
 
+// The year has a width of four, filled with blanks, where the other fields are filled with zeros.
 inline std::string DateText(const platform::DateTime& time) {
-    return " " + Decimal(time.month, 2) + "/" + Decimal(time.day, 2) + "/" + Decimal(time.year, 4) + " " +
-           Decimal(time.hour, 2) + ":" + Decimal(time.minute, 2);
+    constexpr size_t kYearWidth = 4;
+    std::string year = Decimal(time.year);
+    year.insert(0, kYearWidth - std::min(year.size(), kYearWidth), ' ');
+    return " " + Decimal(time.month, 2) + "/" + Decimal(time.day, 2) + "/" + year + " " + Decimal(time.hour, 2) + ":" +
+           Decimal(time.minute, 2);
 }
 
 // Eight places go round the sheet, two to a side, so a landscape page moves the barcode on by two.

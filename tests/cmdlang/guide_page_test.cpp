@@ -154,6 +154,10 @@ TEST_F(DrawnGuidePage, TakesItsFaceFromTheSettingsAndItsTextFunctionsFromTheDevi
 
 TEST_F(DrawnGuidePage, OfALandscapeJobIsUprightAndClearedToItsLastByte) {
     const std::vector<std::string> portrait = Draw();
+    // A header may leave the image size to be worked out from the sides.
+    pageSurface.header.biSizeImage = 0;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_THAT(bits, Each(0xFF));
     // With their padding the upright rows take more bytes than the page's, then fewer.
     for (const Size page : {Size{64, 33}, Size{33, 64}}) {
         TurnToLandscape(page);
@@ -162,6 +166,20 @@ TEST_F(DrawnGuidePage, OfALandscapeJobIsUprightAndClearedToItsLastByte) {
         EXPECT_EQ(guide.header.biSizeImage, bits.size());
         EXPECT_THAT(bits, Each(0xFF));
     }
+}
+
+TEST_F(DrawnGuidePage, OfATopDownPageLiesBottomUpAsTheBlitReadsIt) {
+    const std::vector<std::string> portrait = Draw();
+    pageSurface.header.biHeight = -6600;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_EQ(guide.header.biHeight, 6600);
+    EXPECT_EQ(guide.header.biSizeImage, 640U * 6600);
+
+    TurnToLandscape({6600, 5100});
+    pageSurface.header.biHeight = -5100;
+    EXPECT_EQ(Draw(), portrait);
+    EXPECT_EQ(guide.GetSize(), (Size{5100, 6600}));
+    EXPECT_THAT(bits, Each(0xFF));
 }
 
 TEST_F(DrawnGuidePage, TakesThePagesColoursButNoMoreThanItsDepthHas) {
@@ -181,7 +199,7 @@ TEST_F(DrawnGuidePage, IsNotDrawnWithoutWhatItNeeds) {
         EXPECT_THAT(Draw(), IsEmpty());
         *present = true;
     }
-    for (const Size impossible : {Size{0, 8}, Size{8, -8}, Size{INT32_MAX, INT32_MAX}}) {
+    for (const Size impossible : {Size{0, 8}, Size{-8, 8}, Size{8, INT32_MIN}, Size{INT32_MAX, INT32_MAX}}) {
         pageSurface.header.biWidth = impossible.cx;
         pageSurface.header.biHeight = impossible.cy;
         EXPECT_THAT(Draw(), IsEmpty());

@@ -90,6 +90,8 @@ TEST_F(JobStorage, KeptJobCarriesKindBarcodeNamesAndTime) {
     job.dwBarcode = Mask(0) | 15 << 3;
     SetLandscape(false);
     EXPECT_EQ(Jobs(), "JOBS1,3,0,15" + texts);
+    Machine().localTime.year = 999;
+    EXPECT_EQ(Jobs(), R"(JOBS1,3,0,15,0,"Document","USER1"," 03/05/ 999 09:07";)");
 
     driver.dwDeviceOptions = Mask(2);
     EXPECT_EQ(Jobs(), "");

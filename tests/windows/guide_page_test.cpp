@@ -105,6 +105,21 @@ TEST(GuidePageOfTheDll, IsTheSameSheetForALandscapeJobAndOnTheAnsiPlatform) {
     EXPECT_EQ(Difference(ansi.PrintGuide(), expected), "");
 }
 
+TEST(GuidePageOfTheDll, IsTheSameUprightSheetFromAPageThatLiesTopDown) {
+    const Dots expected = GuideJob().PrintGuide();
+
+    GuideJob topDown;
+    topDown.host.pageSurface.header.biHeight = -kPage.cy;
+    EXPECT_EQ(Difference(topDown.PrintGuide(), expected), "");
+
+    GuideJob landscape;
+    landscape.settings.devMode.dmOrientation = 2;
+    landscape.host.pageInfo.dwPageFlags |= 2 << 4;
+    landscape.host.pageSurface.Reset({kPage.cy, kPage.cx});
+    landscape.host.pageSurface.header.biHeight = -kPage.cx;
+    EXPECT_EQ(Difference(landscape.PrintGuide(), expected), "");
+}
+
 TEST(GuidePageOfTheDll, StartsRightToLeftInstructionsAtTheRight) {
     GuideJob job;
     job.settings.languageId = 0x040D;
