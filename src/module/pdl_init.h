@@ -195,6 +195,8 @@ public:
     std::vector<u8> GetJobAccountID(CApiHostDevice& device, const char* name) const;
     std::vector<u8> GetUserRegValue(CApiHostDevice& device, const char* name) const;
     void DeleteOneShotValue(CApiHostDevice& device, const char* name) const;
+    // Creates the key when it is missing; true only when the value was there and is gone.
+    static bool DeleteUserRegValue(std::string_view keyPath, std::string_view valueName);
 
     // pjl/accounting.cpp
     void SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const;

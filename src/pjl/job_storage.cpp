@@ -81,7 +81,7 @@ std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const J
     } else if (isPrivate || takesOneShot) {
         code = DefaultAccessCode();
     }
-    DeleteClientPrinterName();
+    CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
     return code;
 }
 
