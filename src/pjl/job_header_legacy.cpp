@@ -34,7 +34,7 @@ void SendPJL_SETMUSERJOBNAME(CApiHostDevice& device, const JobSettings& job) {
 }
 
 void SendPJL_SETMBOX(CApiHostDevice& device, const JobSettings& job) {
-    PjlWriter(device).Set("MBOX", TextOf(job.szBoxName), PjlEnd::CrLf);
+    PjlWriter(device).SetUnquoted("MBOX", TextOf(job.szBoxName), PjlEnd::CrLf);
 }
 
 void SendPJL_SETMJOBPROCESS(CApiHostDevice& device) {

@@ -108,7 +108,7 @@ void SendHoldLines(const CPDLInit& init, CApiHostDevice& device, JobSettings& jo
         case StorageMode::Permanent: return SendPJL_HOLDPERMANENT(device, job);
         case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
         case StorageMode::PrivateDataBox:
-            pjl.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
+            pjl.SetUnquoted("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
             return pjl.Set("MJOBPROCESS", "PRIVATEDATA");
         case StorageMode::FormGallery: return pjl.Set("MJOBPROCESS", "FORMGALLERY");
         case StorageMode::UserBox:  // Its lines have gone out already.
