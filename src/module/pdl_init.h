@@ -120,8 +120,10 @@ public:
     void SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const;
     bool IsPcl5() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::ColorPcl; }
 
-    // pjl/basic_lines.cpp
-    void SendImagingLines(CApiHostDevice& device) const;
+    // pjl/basic_lines.cpp. The eco lines take one of three forms, chosen by the model for both families.
+    void SendPJL_SETRESOLUTION(CApiHostDevice& device) const;
+    static void SendPJL_SETKRESOLUTIONCONVERSION(CApiHostDevice& device);
+    void SendPJL_SETBITSPERPIXEL(CApiHostDevice& device) const;
     static void SendEcoLines(CApiHostDevice& device);
 
     // pjl/comment_lines.cpp. The INFO comment first clears from the job what the printer cannot or may not do.
@@ -193,6 +195,8 @@ public:
     std::vector<u8> GetJobAccountID(CApiHostDevice& device, const char* name) const;
     std::vector<u8> GetUserRegValue(CApiHostDevice& device, const char* name) const;
     void DeleteOneShotValue(CApiHostDevice& device, const char* name) const;
+    // Creates the key when it is missing; true only when the value was there and is gone.
+    static bool DeleteUserRegValue(std::string_view keyPath, std::string_view valueName);
 
     // pjl/accounting.cpp
     void SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const;

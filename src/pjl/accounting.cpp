@@ -36,7 +36,7 @@ std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice&
     if (IsClientJob(device)) {
         code = CodeOf(init.GetJobAccountID(device, kHandedCode), kMaxCode);
         asksPrinterData = !code && quoted && RunsInSandboxedBrowser() && !IsUseJobAccountClient(init, device);
-        DeleteClientPrinterName();
+        CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
     }
     if (asksPrinterData && driver->bAccountFromHost != 0) {
         code = CodeOf(ReadPrinterData(device, kHandedCode), quoted ? kMaxCode : kMaxUnquotedStoredCode);

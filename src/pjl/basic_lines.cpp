@@ -50,19 +50,29 @@ void SendPJL_SETKECOPLEVEL(PjlWriter& pjl, u32 level) {
     if (level != 0) pjl.Set("KECOPLEVEL", level == 2 ? 75 : level == 3 ? 50 : 0);
 }
 
+void SendPJL_SETECONOMODE(PjlWriter& pjl, u32 level) {
+    pjl.Switch("ECONOMODE", level != 0);
+}
+
 }  // namespace
 
-void CPDLInit::SendImagingLines(CApiHostDevice& device) const {
-    PjlWriter pjl(device);
-    const i32 resolution = PrintResolution(device);
-    pjl.Set("RESOLUTION", AnnouncedResolution(resolution, IsPcl5()), PjlEnd::CrLf);
+void CPDLInit::SendPJL_SETRESOLUTION(CApiHostDevice& device) const {
+    PjlWriter(device).Set("RESOLUTION", AnnouncedResolution(PrintResolution(device), IsPcl5()), PjlEnd::CrLf);
+}
 
+void CPDLInit::SendPJL_SETKRESOLUTIONCONVERSION(CApiHostDevice& device) {
+    const MdBase* model = ModelOf(device);
+    const JobSettings* job = JobOf(device);
+    if (!model || !job) return;
+    const bool fine = PrintResolution(device) == kFineResolution;
+    PjlWriter(device).Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
+}
+
+void CPDLInit::SendPJL_SETBITSPERPIXEL(CApiHostDevice& device) const {
     const MdBase* model = ModelOf(device);
     if (!model) return;
-    const JobSettings* job = JobOf(device);
-    const bool fine = resolution == kFineResolution;
-    if (job && model->wColorDepthMode != 0) pjl.Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
-    pjl.Set("BITSPERPIXEL", BitsPerPixel(*model, OrBlank(job), fine, m_nPdlId));
+    const bool fine = PrintResolution(device) == kFineResolution;
+    PjlWriter(device).Set("BITSPERPIXEL", BitsPerPixel(*model, OrBlank(JobOf(device)), fine, m_nPdlId));
 }
 
 void CPDLInit::SendEcoLines(CApiHostDevice& device) {
@@ -75,7 +85,7 @@ void CPDLInit::SendEcoLines(CApiHostDevice& device) {
     } else if (model.TakesEcoLevelForm()) {
         SendPJL_SETKECOPLEVEL(pjl, job->EcoLevel());
     } else {
-        pjl.Switch("ECONOMODE", job->EcoLevel() != 0);
+        SendPJL_SETECONOMODE(pjl, job->EcoLevel());
     }
 }
 

@@ -65,16 +65,37 @@ void SendPJL_SETKHUE(PjlWriter& pjl, const JobSettings& job) {
     }
 }
 
+void SendPJL_SETKSATURATION(PjlWriter& pjl, const JobSettings& job) {
+    SendLevelUnlessZero(pjl, "KSATURATION", job.fSaturation);
+}
+
+void SendPJL_SETKLIGHTNESS(PjlWriter& pjl, const JobSettings& job) {
+    SendLevelUnlessZero(pjl, "KLIGHTNESS", job.fLightness);
+}
+
+void SendPJL_SETKCONTRAST(PjlWriter& pjl, const JobSettings& job) {
+    SendLevelUnlessZero(pjl, "KCONTRAST", job.fContrast);
+}
+
+// All three levels, a level of 0 included.
+void SendPJL_SETKRGBLEVEL(PjlWriter& pjl, const JobSettings& job) {
+    SendLevel(pjl, "KRGBLEVELR", job.fRgbLevelRed);
+    SendLevel(pjl, "KRGBLEVELG", job.fRgbLevelGreen);
+    SendLevel(pjl, "KRGBLEVELB", job.fRgbLevelBlue);
+}
+
+void SendPJL_SETKGLOSS(PjlWriter& pjl, const JobSettings& job) {
+    pjl.Set("KGLOSS", job.HasHighGloss() ? "HIGH" : "LOW");
+}
+
 void SendAdjustments(PjlWriter& pjl, const JobSettings& job) {
     if (job.ColorAdjust() == ColorAdjustKind::HueLightnessSaturation) {
         SendPJL_SETKHUE(pjl, job);
-        SendLevelUnlessZero(pjl, "KSATURATION", job.fSaturation);
-        SendLevelUnlessZero(pjl, "KLIGHTNESS", job.fLightness);
-        SendLevelUnlessZero(pjl, "KCONTRAST", job.fContrast);
+        SendPJL_SETKSATURATION(pjl, job);
+        SendPJL_SETKLIGHTNESS(pjl, job);
+        SendPJL_SETKCONTRAST(pjl, job);
     } else if (job.ColorAdjust() == ColorAdjustKind::RgbLevels) {
-        SendLevel(pjl, "KRGBLEVELR", job.fRgbLevelRed);
-        SendLevel(pjl, "KRGBLEVELG", job.fRgbLevelGreen);
-        SendLevel(pjl, "KRGBLEVELB", job.fRgbLevelBlue);
+        SendPJL_SETKRGBLEVEL(pjl, job);
     }
 }
 
@@ -94,7 +115,7 @@ void CPDLInit::SendColorLines(CApiHostDevice& device) const {
     if (m_nPdlId == PdlId::None || m_nPdlId == PdlId::ColorPcl) {
         SendPJL_SETKCOLORMODE(pjl, *job, OrBlank(DriverOf(device)));
     }
-    pjl.Set("KGLOSS", job->HasHighGloss() ? "HIGH" : "LOW");
+    SendPJL_SETKGLOSS(pjl, *job);
     // A job that may not print in colour is monochrome by now.
     if (job->HasColorAdjust() && job->Color() != ColorMode::Mono) SendAdjustments(pjl, *job);
 }

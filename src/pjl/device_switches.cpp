@@ -39,14 +39,22 @@ void SendPJL_SETKFEEDEDGE(CApiHostDevice& device) {
     if (NamesFeedEdge(device, job)) PjlWriter(device).Set("KFEEDEDGE", FeedEdgeWord(job));
 }
 
+void SendMixedBindPortraitPosition(PjlWriter& pjl, PjlLiteral name, FinishEdge position) {
+    pjl.Set(name, kPortraitSides[static_cast<size_t>(position)]);
+}
+
+void SendMixedBindLandscapePosition(PjlWriter& pjl, PjlLiteral name, FinishEdge position) {
+    pjl.Set(name, kLandscapeSides[static_cast<size_t>(position)]);
+}
+
 void SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(JobOf(device));
     if (!NamesFeedEdge(device, job) || job.Edge() != FinishEdge::Mixed || !job.IsMixedBinding()) return;
     PjlWriter pjl(device);
-    pjl.Set("KMIXEDBINDSMALLPORTRAIT", kPortraitSides[static_cast<size_t>(job.SmallPaperEdge(true))]);
-    pjl.Set("KMIXEDBINDSMALLLANDSCAPE", kLandscapeSides[static_cast<size_t>(job.SmallPaperEdge(false))]);
-    pjl.Set("KMIXEDBINDLARGEPORTRAIT", kPortraitSides[static_cast<size_t>(job.LargePaperEdge(true))]);
-    pjl.Set("KMIXEDBINDLARGELANDSCAPE", kLandscapeSides[static_cast<size_t>(job.LargePaperEdge(false))]);
+    SendMixedBindPortraitPosition(pjl, "KMIXEDBINDSMALLPORTRAIT", job.SmallPaperEdge(true));
+    SendMixedBindLandscapePosition(pjl, "KMIXEDBINDSMALLLANDSCAPE", job.SmallPaperEdge(false));
+    SendMixedBindPortraitPosition(pjl, "KMIXEDBINDLARGEPORTRAIT", job.LargePaperEdge(true));
+    SendMixedBindLandscapePosition(pjl, "KMIXEDBINDLARGELANDSCAPE", job.LargePaperEdge(false));
 }
 
 void SendPJL_SETKTRAPPING(CApiHostDevice& device) {

@@ -17,9 +17,6 @@ using platform::KeyAccess;
 using platform::UserHive;
 using platform::UserKey;
 
-constexpr std::string_view kRootKey = "SOFTWARE\\Vantrel Oska";
-constexpr const char16_t* kPrinterName = u"PrinterName";
-
 // The process that prints for 32-bit applications.
 bool RunsInPrintBridge() {
     return RunsInProcess(u"splwow64.exe");
@@ -42,7 +39,7 @@ UserKey OpenInEitherHive(const std::u16string& path, KeyAccess access, std::u16s
 }
 
 std::optional<std::u16string> ClientPrinterName(const UserKey& root) {
-    const auto value = root.Read(kPrinterName);
+    const auto value = root.Read(WidenBytes(kClientPrinterName));
     if (!value || value->bytes.size() > kMaxPath * sizeof(char16_t)) return std::nullopt;
     return WideTextOf(value->bytes);
 }
@@ -59,7 +56,7 @@ using OpenKey = UserKey(const std::u16string& path);
 
 std::vector<u8> ReadHandedValue(const CPDLInit& init, CApiHostDevice& device, const char* name, OpenKey* open) {
     CApiHostSettings* settings = device.GetSettings();
-    const UserKey root = UserKey::Open(UserHive::OfProcess, WidenBytes(kRootKey), KeyAccess::Read);
+    const UserKey root = UserKey::Open(UserHive::OfProcess, WidenBytes(kHandOverKey), KeyAccess::Read);
     if (!settings || !root) return {};
 
     const std::u16string firstName(TextAt(settings->GetPrinterName()));
@@ -75,7 +72,7 @@ std::vector<u8> ReadHandedValue(const CPDLInit& init, CApiHostDevice& device, co
 bool DeleteUserReg(const CPDLInit& init, CApiHostSettings& settings, const char* name) {
     constexpr std::u16string_view kNotOpened = u"CPDLInit::DeleteUserReg() - wszModuleName: %s\n";
     DebugTrace("Enter CPrinterData::DeleteUserReg\n");
-    const auto printer = ClientPrinterName(OpenInEitherHive(WidenBytes(kRootKey), KeyAccess::Read, kNotOpened));
+    const auto printer = ClientPrinterName(OpenInEitherHive(WidenBytes(kHandOverKey), KeyAccess::Read, kNotOpened));
     if (!printer) return false;
     const std::u16string path = init.CopyString(PrinterKeyPath(settings, init.CopyString(*printer)));
     const bool deleted = OpenInEitherHive(path, KeyAccess::Full, kNotOpened).Delete(WidenBytes(name));
@@ -98,11 +95,7 @@ std::string PrinterKeyPath(CApiHostSettings& settings, std::string_view printerN
     name.resize(UpToTerminator<char>(name).size());
     // A key's name cannot hold the backslashes of a shared printer's.
     std::replace(name.begin(), name.end(), '\\', ',');
-    return std::string(kRootKey) + '\\' + name;
-}
-
-void DeleteClientPrinterName() {
-    UserKey::OpenOrCreate(WidenBytes(kRootKey)).Delete(kPrinterName);
+    return std::string(kHandOverKey) + '\\' + name;
 }
 
 bool IsClientJob(CApiHostDevice& device) {
@@ -116,6 +109,10 @@ bool RunsInProcess(std::u16string_view name) {
 
 bool RunsInSandboxedBrowser() {
     return RunsInProcess(u"iexplore.exe") && IsWindows8OrLater();
+}
+
+bool CPDLInit::DeleteUserRegValue(std::string_view keyPath, std::string_view valueName) {
+    return UserKey::OpenOrCreate(WidenBytes(keyPath)).Delete(WidenBytes(valueName));
 }
 
 std::vector<u8> CPDLInit::GetJobAccountID(CApiHostDevice& device, const char* name) const {

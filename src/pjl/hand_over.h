@@ -13,14 +13,15 @@
 
 namespace pcl5e {
 
+// The key of the client applications' values, and its value that names the printer they are for.
+constexpr std::string_view kHandOverKey = "SOFTWARE\\Vantrel Oska";
+constexpr std::string_view kClientPrinterName = "PrinterName";
+
 // The narrow text that a value holds, terminated or not, cut to `maxBytes`.
 std::string TextOfValue(std::span<const u8> value, size_t maxBytes = std::string::npos);
 
 // The path of a printer's key below the user's hive.
 std::string PrinterKeyPath(CApiHostSettings& settings, std::string_view printerName);
-
-// Removes "PrinterName", which tells the client that its values have been taken.
-void DeleteClientPrinterName();
 
 // Whether a client application handed the job over.
 bool IsClientJob(CApiHostDevice& device);

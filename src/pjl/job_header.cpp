@@ -35,7 +35,9 @@ void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
     const MdBase& model = OrBlank(ModelOf(device));
     if (model.WantsFOffAndFOn()) SendVerbalineF_OF(device);
     SendJobOpening(device);
-    SendImagingLines(device);
+    SendPJL_SETRESOLUTION(device);
+    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
+    SendPJL_SETBITSPERPIXEL(device);
     SendJobComments(device);
     if (model.TakesJobReference()) SendJobReference(*this, device, m_hIpHelper);
     SendEcoLines(device);

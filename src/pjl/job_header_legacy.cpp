@@ -33,15 +33,20 @@ void SendPJL_SETMUSERJOBNAME(CApiHostDevice& device, const JobSettings& job) {
     pjl.Quoted("JOBNAME", ShortJobName(device, job));
 }
 
+void SendPJL_SETMBOX(CApiHostDevice& device, const JobSettings& job) {
+    PjlWriter(device).SetUnquoted("MBOX", TextOf(job.szBoxName), PjlEnd::CrLf);
+}
+
 void SendPJL_SETMJOBPROCESS(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
-    PjlWriter pjl(device);
-    pjl.Set("MJOBPROCESS", JobProcessWord(*job));
+    PjlWriter(device).Set("MJOBPROCESS", JobProcessWord(*job));
     SendPJL_SETMUSERJOBNAME(device, *job);
-    if (job->HasJobProcess() && job->Process() == JobProcess::PrivateData) {
-        pjl.Set("MBOX", TextOf(job->szBoxName), PjlEnd::CrLf);
-    }
+    if (job->HasJobProcess() && job->Process() == JobProcess::PrivateData) SendPJL_SETMBOX(device, *job);
+}
+
+void SendPJL_SETPAGEPROTECT(CApiHostDevice& device) {
+    PjlWriter(device).Set("PAGEPROTECT", "AUTO");
 }
 
 void SendPJL_SETRET(CApiHostDevice& device) {
@@ -56,9 +61,12 @@ void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
 
 void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
     const LegacyOptionTable& options = OrBlank(LegacyOptionsOf(device));
+    const MdBase& model = OrBlank(ModelOf(device));
     SendJobOpening(device);
-    if (options.Has(LegacyOption::PageProtect)) PjlWriter(device).Set("PAGEPROTECT", "AUTO");
-    SendImagingLines(device);
+    if (options.Has(LegacyOption::PageProtect)) SendPJL_SETPAGEPROTECT(device);
+    SendPJL_SETRESOLUTION(device);
+    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
+    SendPJL_SETBITSPERPIXEL(device);
     SendEcoLines(device);
     SendPJL_SETZVPM2(device);
 

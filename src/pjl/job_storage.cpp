@@ -35,6 +35,10 @@ void SendPJL_HOLDPRIVATE(PjlWriter& pjl, std::string_view code) {
     SendAccessCode(pjl, code);
 }
 
+void SendPJL_HOLDPROOF(PjlWriter& pjl) {
+    pjl.Set("HOLD", "PROOF");
+}
+
 void SendDate(PjlWriter& pjl) {
     pjl.Quoted("KDATE", DateText(platform::LocalTime()));
 }
@@ -48,6 +52,14 @@ void SendCodeJob(CApiHostDevice& device, const JobSettings& job, std::string_vie
     pjl.Set("KBARCODEOUTPUT", job.HasBarcode() ? pages : "OFF", PjlEnd::CrLf);
     if (job.HasBarcode()) pjl.Set("KBARCODEPOSITION", BarcodePlace(job, IsLandscapePage(device)), PjlEnd::CrLf);
     SendDate(pjl);
+}
+
+void SendPJL_HOLDTEMPORARY(CApiHostDevice& device, const JobSettings& job) {
+    SendCodeJob(device, job, "KTEMPORARY");
+}
+
+void SendPJL_HOLDPERMANENT(CApiHostDevice& device, const JobSettings& job) {
+    SendCodeJob(device, job, "KPERMANENT");
 }
 
 void SendPJL_HOLDVIRTUALMAILBOX(CApiHostDevice& device, JobSettings& job) {
@@ -81,7 +93,7 @@ std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const J
     } else if (isPrivate || takesOneShot) {
         code = DefaultAccessCode();
     }
-    DeleteClientPrinterName();
+    CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
     return code;
 }
 
@@ -89,14 +101,14 @@ void SendHoldLines(const CPDLInit& init, CApiHostDevice& device, JobSettings& jo
     PjlWriter pjl(device);
     switch (job.Storage()) {
         case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(pjl);
-        case StorageMode::Proof: return pjl.Set("HOLD", "PROOF");
+        case StorageMode::Proof: return SendPJL_HOLDPROOF(pjl);
         case StorageMode::StoredJob: return SendPJL_HOLDSTORE(pjl, job, TakeAccessCode(init, device, job, model));
         case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(pjl, TakeAccessCode(init, device, job, model));
-        case StorageMode::Temporary: return SendCodeJob(device, job, "KTEMPORARY");
-        case StorageMode::Permanent: return SendCodeJob(device, job, "KPERMANENT");
+        case StorageMode::Temporary: return SendPJL_HOLDTEMPORARY(device, job);
+        case StorageMode::Permanent: return SendPJL_HOLDPERMANENT(device, job);
         case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
         case StorageMode::PrivateDataBox:
-            pjl.Set("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
+            pjl.SetUnquoted("MBOX", TextOf(job.szMailboxName), PjlEnd::CrLf);
             return pjl.Set("MJOBPROCESS", "PRIVATEDATA");
         case StorageMode::FormGallery: return pjl.Set("MJOBPROCESS", "FORMGALLERY");
         case StorageMode::UserBox:  // Its lines have gone out already.

@@ -62,14 +62,24 @@ void SendPJL_SETMSORT(CApiHostDevice& device) {
     PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(ModelOf(device)), collated, subTray));
 }
 
+void SendPJL_SETMBOOKLETDIRECTION(CApiHostDevice& device, const JobSettings& job) {
+    PjlWriter(device).Set("MBOOKLETDIRECTION",
+                          job.BookletOpening() == BookletDirection::LeftEdge ? "LEFTOPEN" : "RIGHTOPEN");
+}
+
+void SendPJL_SETMBOOKLETSIZE(CApiHostDevice& device) {
+    if (const DEVMODEW* devMode = DevModeOf(device)) {
+        PjlWriter(device).Set("MBOOKLETSIZE", BookletSheetWord(devMode->PaperCode()));
+    }
+}
+
 void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
-    PjlWriter pjl(device);
-    pjl.Switch("MBOOKLET", job->IsBooklet());
+    PjlWriter(device).Switch("MBOOKLET", job->IsBooklet());
     if (!job->IsBooklet()) return;
-    pjl.Set("MBOOKLETDIRECTION", job->BookletOpening() == BookletDirection::LeftEdge ? "LEFTOPEN" : "RIGHTOPEN");
-    if (const DEVMODEW* devMode = DevModeOf(device)) pjl.Set("MBOOKLETSIZE", BookletSheetWord(devMode->PaperCode()));
+    SendPJL_SETMBOOKLETDIRECTION(device, *job);
+    SendPJL_SETMBOOKLETSIZE(device);
 }
 
 void SendPJL_SETMSTAPLER(CApiHostDevice& device) {

@@ -39,12 +39,25 @@ u32 CoverNumber(const JobSettings& job) {
     return 0;
 }
 
+void SendPJL_SETMCOVERTRAY(PjlWriter& pjl, const JobSettings& job) {
+    pjl.Set("MCOVERTRAY", job.wCoverTray, PjlEnd::CrLf);
+}
+
 void SendPJL_SETMCOVER(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     pjl.Set("MCOVER", CoverNumber(*job));
-    if (job->HasCover()) pjl.Set("MCOVERTRAY", job->wCoverTray, PjlEnd::CrLf);
+    if (job->HasCover()) SendPJL_SETMCOVERTRAY(pjl, *job);
+}
+
+void SendPJL_SETMINSERTTYPE(PjlWriter& pjl, const JobSettings& job) {
+    pjl.Set("MINSERTTYPE", job.InsertsAtPages() ? "PAGES" : "INTER");
+}
+
+// All ten lines, a sheet number of 0 included.
+void SendPJL_SETMSHEET(PjlWriter& pjl, const JobSettings& job) {
+    for (size_t i = 0; i < kInsertSheetCount; ++i) pjl.Set(kSheetVariables[i], job.InsertSheet(i), PjlEnd::CrLf);
 }
 
 void SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
@@ -53,8 +66,16 @@ void SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
     if (!bin) return;
     PjlWriter pjl(device);
     pjl.Set("MINSERTTRAY", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(0));
-    pjl.Set("MINSERTTYPE", job.InsertsAtPages() ? "PAGES" : "INTER");
-    for (size_t i = 0; i < kInsertSheetCount; ++i) pjl.Set(kSheetVariables[i], job.InsertSheet(i), PjlEnd::CrLf);
+    SendPJL_SETMINSERTTYPE(pjl, job);
+    SendPJL_SETMSHEET(pjl, job);
+}
+
+void SendPJL_SETMINSERTCOPY(PjlWriter& pjl, const JobSettings& job) {
+    pjl.Switch("MINSERTCOPY", job.CopiesOntoSeparators());
+}
+
+void SendPJL_SETMSEPARATIONTRAY(PjlWriter& pjl) {
+    pjl.Set("MSEPARATIONTRAY", 0);
 }
 
 void SendPJL_SETMINPUT(CApiHostDevice& device) {
@@ -65,8 +86,8 @@ void SendPJL_SETMINPUT(CApiHostDevice& device) {
         pjl.Set("MINPUT", 0);
     } else if (const InputBinRecord* bin = InputBinAt(device, job->wLegacyInputBin)) {
         pjl.Set("MINPUT", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(1));
-        pjl.Switch("MINSERTCOPY", job->CopiesOntoSeparators());
-        pjl.Set("MSEPARATIONTRAY", 0);
+        SendPJL_SETMINSERTCOPY(pjl, *job);
+        SendPJL_SETMSEPARATIONTRAY(pjl);
     }
 }
 

@@ -65,6 +65,11 @@ void PjlWriter::Set(PjlLiteral name, i64 value, PjlEnd end) {
     Set(name, Decimal(value), end);
 }
 
+void PjlWriter::SetUnquoted(PjlLiteral name, std::string_view text, PjlEnd end) {
+    text = UpToTerminator(text);
+    Line({"SET ", name.Text(), "=", HasControlByte(text) ? std::string_view() : text, BytesOf(end)});
+}
+
 void PjlWriter::Switch(PjlLiteral name, bool on, PjlEnd end) {
     Set(name, on ? "ON" : "OFF", end);
 }

@@ -40,6 +40,10 @@ public:
     void Set(PjlLiteral name, std::string_view value, PjlEnd end = PjlEnd::BlankCrLf);
     void Set(PjlLiteral name, i64 value, PjlEnd end = PjlEnd::BlankCrLf);
 
+    // @PJL SET name=text, for a name that the printer takes as it stands, quotes and all. Only a byte 1 to 31, which
+    // could end the line, gets it sent empty.
+    void SetUnquoted(PjlLiteral name, std::string_view text, PjlEnd end = PjlEnd::BlankCrLf);
+
     // @PJL SET name=ON or OFF
     void Switch(PjlLiteral name, bool on, PjlEnd end = PjlEnd::BlankCrLf);
 

@@ -74,7 +74,7 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiHostDevice& device) const {
         if (isPrompt && !driver->KeepsPromptedBoxValues()) settings->DeleteUserValue(names.ofPrompt);
         DebugTrace("PDLInit::SendPJL_SETUSERBOX%s - %s = %d\n", isPrompt ? "PROMPT" : "SPECIFIC", names.traceName,
                    static_cast<int>(value.size()));
-        DeleteClientPrinterName();
+        CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
         if (value.empty() && source == BoxSource::Spreadsheet) return std::nullopt;
         return value;
     };

@@ -35,12 +35,18 @@ const char* NameOfUnknownAccount(const MdBase& model) {
     return model.VariantCode() == ModelVariant::NumbersJobs ? "Unknown" : kNoUserName;
 }
 
+bool SendsWideUserName(const DriverSettings* driver) {
+    return driver && driver->bWideUserName != 0 && driver->bPrintManagerLogin == 0;
+}
+
+void SendPJL_SETUSERNAMEW(CApiHostDevice& device) {
+    const std::u16string_view wide = TextOf(OrBlank(DriverOf(device)).wszUserName);
+    PjlWriter(device).Quoted("USERNAME", CutName(WideToMultiByte(wide, platform::kUtf8CodePage), kMaxWideUserName));
+}
+
 std::string UserName(CApiHostDevice& device) {
-    if (const DriverSettings* driver = DriverOf(device)) {
-        if (driver->bWideUserName != 0 && driver->bPrintManagerLogin == 0) {
-            return CutName(WideToMultiByte(TextOf(driver->wszUserName), platform::kUtf8CodePage), kMaxWideUserName);
-        }
-        if (driver->szUserName[0] != 0) return CutName(TextOf(driver->szUserName), kMaxUserName);
+    if (const DriverSettings* driver = DriverOf(device); driver && driver->szUserName[0] != 0) {
+        return CutName(TextOf(driver->szUserName), kMaxUserName);
     }
     const MdBase* model = ModelOf(device);
     if (model && model->TakesUserNameFromLogon()) return LogonName(device, kNtLogon);
@@ -66,6 +72,7 @@ void TraceMissingDomain(const platform::QualifiedName& answer) {
 }  // namespace
 
 void CPDLInit::SendPJL_SETUSERNAME(CApiHostDevice& device) {
+    if (SendsWideUserName(DriverOf(device))) return SendPJL_SETUSERNAMEW(device);
     PjlWriter(device).Quoted("USERNAME", UserName(device));
 }
 

@@ -4,7 +4,10 @@
 namespace pcl5e::test {
 namespace {
 
-constexpr auto kImaging = &CPDLInit::SendImagingLines;
+// As the header sends them: the conversion line only for a model that names a depth mode.
+const auto kImaging = [](LineRig& r) {
+    return Only(r.Lines(&CPDLInit::SendPJLJobHeader), {"RESOLUTION=", "KRESOLUTIONCONVERSION=", "BITSPERPIXEL="});
+};
 
 std::string Imaging(int resolution, const char* conversion, int bits) {
     return "RESOLUTION=" + std::to_string(resolution) + "\r\n" + LineOf("KRESOLUTIONCONVERSION", conversion) +

@@ -81,6 +81,20 @@ TEST_F(HandOverValues, AOneShotValueIsRemovedByTheHostWhenTheModuleCannot) {
     EXPECT_EQ(whoRemoves(Machine().threadHive), "module");
 }
 
+TEST_F(HandOverValues, RemovingThePrinterNameMakesAMissingKeyAndTriesNoOtherHive) {
+    const auto removed = [] { return CPDLInit::DeleteUserRegValue("SOFTWARE\\Vantrel Oska", "PrinterName"); };
+    Machine().processHive.clear();
+    Machine().threadHive[kClientRoot].values[u"PrinterName"] = TextValue(u"Office Printer");
+    Machine().processPath = u"C:\\splwow64.exe";
+    EXPECT_FALSE(removed());
+    EXPECT_TRUE(Machine().processHive.contains(kClientRoot));
+    EXPECT_TRUE(Machine().threadHive[kClientRoot].values.contains(u"PrinterName"));
+    Machine().processHive[kClientRoot].values[u"PrinterName"] = TextValue(u"Office Printer");
+    EXPECT_TRUE(removed());
+    EXPECT_FALSE(HasClientPrinterName());
+    EXPECT_FALSE(removed());
+}
+
 TEST_F(HandOverValues, AJobUsesUpItsOneShotValuesAndLeavesTheOthers) {
     const std::u16string oneShot[] = {u"QdPrivatePrintAccessCode", u"QdJobEmailClient"};
     const std::u16string lasting[] = {u"QdJobStorageAccessCode",

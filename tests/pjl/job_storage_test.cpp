@@ -74,6 +74,16 @@ TEST_F(JobStorage, EachModeHasItsLinesAndMostNeedAStorageDevice) {
     EXPECT_EQ(Lines(kStored | 1), "");
 }
 
+TEST_F(JobStorage, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
+    const std::pair<const char*, const char*> cases[] = {{"a\"b", "a\"b"}, {"\"12\"", "\"12\""}, {"1\r2", ""}};
+    for (const auto& [name, sent] : cases) {
+        StoreText(job.szMailboxName, name);
+        EXPECT_THAT(Lines(kStored | 8), testing::StartsWith("@PJL SET MBOX=" + std::string(sent) +
+                                                            "\r\n@PJL SET MJOBPROCESS=PRIVATEDATA \r\n"))
+            << name;
+    }
+}
+
 TEST_F(JobStorage, AJobThatIsNotStoredGetsSetsOnlyFromAPrinterThatCollates) {
     constexpr u32 kByJobFlag = 1U << 12;
     const std::tuple<u32, u32, bool, std::string> cases[] = {

@@ -211,6 +211,17 @@ TEST_F(LegacyJobProcess, OnlyPrivateDataNamesABox) {
     EXPECT_THAT(Header(), HasSubstr("\nMBOX=\r\n@PJL ENTER"));
 }
 
+TEST_F(LegacyJobProcess, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
+    job.dwJobProcess = Mask(30) | 2;
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"a\"b", "\"a\"b"}, {"\"\"\"\"\"\"\"\"", "\"\"\"\"\"\"\"\""}, {"a\tb", ""}, {"\r", ""}};
+    for (const auto& [name, sent] : cases) {
+        std::fill_n(job.szBoxName, sizeof job.szBoxName, 0);
+        std::string_view(name).copy(job.szBoxName, sizeof job.szBoxName);
+        EXPECT_THAT(Header(), HasSubstr("\nMBOX=" + std::string(sent) + "\r\n@PJL ENTER")) << name;
+    }
+}
+
 TEST_F(LegacyJobProcess, TheJobNameIsCutToSixteenBytesBetweenCharacters) {
     Machine().ansiCodePage = 932;
     host.documentName = u"a\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3044";

@@ -14,15 +14,16 @@ using testing::HasSubstr;
 
 TEST(StreamReader, AccountsForEveryByteOfAJob) {
     const std::string job =
-        "!R!SEM6;EXIT;\33%-12345X@PJL JOB NAME=\"C:\\\"\r\n@PJL SET KLOGINPWD=\"a\\\"b\"\r\n@PJL SET SCALING=100%\n"
+        "!R!SEM6;EXIT;\33%-12345X@PJL JOB NAME=\"C:\\\"\r\n@PJL SET KLOGINPWD=\"a\\\"b\"\r\n@PJL SET MBOX=\"a\"b\r\n"
+        "@PJL SET SCALING=100%\n"
         "@PJL ENTER LANGUAGE=PCL \r\n\33E!R!SCSZ 8.50,11.00,i;TEXT \"a;b\";EXIT;\33&l2x1O\33(19U\33*p-5x7YHi"
         "\33*r1A\33*b0m3W\33\f\0\33*rc9T\33%1BIN;SP1PW0.500000,1;\33%1A!R! CMNT Page=0,1; EXIT;\n\f\33%-12345X"s;
     const Stream stream = ReadJob(job);
     ASSERT_EQ(stream.error, "");
-    EXPECT_THAT(stream.Names(),
-                ElementsAre("!R!", "SEM", "EXIT", "UEL", "JOB NAME", "SET KLOGINPWD", "SET SCALING", "ENTER LANGUAGE",
-                            "E", "!R!", "SCSZ", "TEXT", "EXIT", "&lX", "&lO", "(", "*pX", "*pY", "text", "*rA", "*bM",
-                            "*bW", "*rC", "*rT", "%B", "IN", "SP", "PW", "%A", "!R!", "CMNT", "EXIT", "FF", "UEL"));
+    EXPECT_THAT(stream.Names(), ElementsAre("!R!", "SEM", "EXIT", "UEL", "JOB NAME", "SET KLOGINPWD", "SET MBOX",
+                                            "SET SCALING", "ENTER LANGUAGE", "E", "!R!", "SCSZ", "TEXT", "EXIT", "&lX",
+                                            "&lO", "(", "*pX", "*pY", "text", "*rA", "*bM", "*bW", "*rC", "*rT", "%B",
+                                            "IN", "SP", "PW", "%A", "!R!", "CMNT", "EXIT", "FF", "UEL"));
     std::string joined;
     for (const StreamItem& item : stream.items) {
         EXPECT_EQ(item.offset, joined.size());
@@ -31,6 +32,7 @@ TEST(StreamReader, AccountsForEveryByteOfAJob) {
     EXPECT_EQ(joined, job);
     EXPECT_EQ(stream.First("JOB NAME")->text, "C:\\");
     EXPECT_EQ(stream.First("SET KLOGINPWD")->text, "a\"b");
+    EXPECT_EQ(stream.First("SET MBOX")->text, "\"a\"b");
     EXPECT_THAT(stream.First("SCSZ")->parameters, ElementsAre("8.50", "11.00", "i"));
     EXPECT_EQ(stream.First("CMNT")->text, "Page=0,1");
     EXPECT_EQ(stream.First("(")->text, "19U");

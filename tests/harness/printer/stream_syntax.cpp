@@ -67,6 +67,9 @@ constexpr std::string_view kPjlFreeTexts[] = {"SET OSVERSION",           "SET SE
                                               "SET PDLSELECTION",        "SET PAGESIZE",     "SET PRINTSIZE",
                                               "SET PAGEORIENTATION"};
 
+// A box name is the rest of the line too, and the printer takes a double quote in it as one of its letters.
+constexpr std::string_view kPjlBoxNames[] = {"SET MBOX"};
+
 std::string ReadPjlQuoted(Input& line, bool hasEscapes) {
     std::string text;
     while (!line.Accept("\"")) {
@@ -205,13 +208,14 @@ StreamItem ReadPjlLine(Input& input) {
     line.TakeAnyOf(" ");
     Require(!item.name.ends_with(' ') && line.Accept("="), "a PJL line without a variable and its value");
     const bool isFreeText = Holds(kPjlFreeTexts, item.name);
-    if (!isFreeText && line.Accept("\"")) {
+    const bool isBoxName = Holds(kPjlBoxNames, item.name);
+    if (!isFreeText && !isBoxName && line.Accept("\"")) {
         item.text = ReadPjlQuoted(line, Holds(kPjlEscapedValues, item.name));
         return item;
     }
     item.text = Trimmed(line.rest);
     const auto quotes = std::count(item.text.begin(), item.text.end(), '"');
-    Require(isFreeText ? quotes % 2 == 0 : quotes == 0, "an unbalanced quote");
+    Require(isBoxName || (isFreeText ? quotes % 2 == 0 : quotes == 0), "an unbalanced quote");
     Require(item.text.find("@PJL ") == std::string::npos, "a PJL line that runs into the next");
     return item;
 }
