@@ -10,7 +10,6 @@ namespace {
 using platform::CharSet;
 using enum Language;
 
-constexpr u32 kWindows2000 = 5;
 constexpr u32 kWindowsVista = 6;
 
 // The languages whose scripts have templates and fonts of their own.
@@ -53,10 +52,10 @@ bool IsWestern(Language language) {
 
 }  // namespace
 
-u16 SettingsTemplateId(Language language, u32 windowsMajorVersion) {
+u16 SettingsTemplateId(Language language, bool windows2000OrLater) {
     if (IsRightToLeft(language)) return IDD_SETTINGS_RIGHT_TO_LEFT;
     if (const EastAsianLook* look = EastAsianLookOf(language)) return look->settingsTemplate;
-    return windowsMajorVersion >= kWindows2000 ? IDD_SETTINGS : IDD_SETTINGS_CLASSIC;
+    return windows2000OrLater ? IDD_SETTINGS : IDD_SETTINGS_CLASSIC;
 }
 
 u16 MailboxTemplateId(Language language, bool ansi) {

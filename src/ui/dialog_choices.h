@@ -23,7 +23,7 @@ enum class DialogString : u16 {
     KoreanFace = 1888,
 };
 
-u16 SettingsTemplateId(Language language, u32 windowsMajorVersion);
+u16 SettingsTemplateId(Language language, bool windows2000OrLater);
 u16 MailboxTemplateId(Language language, bool ansi);
 
 // The font of the settings dialog's controls.

@@ -10,6 +10,7 @@ using platform::CharSet;
 
 constexpr bool kAnsi = true;
 constexpr bool kWide = false;
+constexpr bool kWindows2000OrLater = true;
 
 TEST(DialogTemplate, FollowsThePrimaryLanguageAndForWesternOnesThePlatform) {
     const struct {
@@ -23,8 +24,8 @@ TEST(DialogTemplate, FollowsThePrimaryLanguageAndForWesternOnesThePlatform) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.languageId);
         const Language language = LanguageOf(c.languageId);
-        EXPECT_EQ(SettingsTemplateId(language, 5), c.settings);
-        EXPECT_EQ(SettingsTemplateId(language, 4), c.settingsBefore2000);
+        EXPECT_EQ(SettingsTemplateId(language, kWindows2000OrLater), c.settings);
+        EXPECT_EQ(SettingsTemplateId(language, !kWindows2000OrLater), c.settingsBefore2000);
         EXPECT_EQ(MailboxTemplateId(language, kWide), c.mailbox);
         EXPECT_EQ(MailboxTemplateId(language, kAnsi), c.mailboxAnsi);
     }
