@@ -10,8 +10,6 @@ namespace {
 using platform::CharSet;
 using enum Language;
 
-constexpr u32 kWindowsVista = 6;
-
 // The languages whose scripts have templates and fonts of their own.
 struct EastAsianLook {
     Language language;
@@ -64,13 +62,13 @@ u16 MailboxTemplateId(Language language, bool ansi) {
     return ansi ? IDD_MAILBOX_CLASSIC : IDD_MAILBOX;
 }
 
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, u32 windowsMajorVersion) {
+SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater) {
     if (const EastAsianLook* look = EastAsianLookOf(language)) {
         if (ansi) return {u"", look->ansiFace, look->charSet, 9};
         return {look->face, DialogString::None, look->charSet, 9};
     }
     std::u16string_view face = ansi ? u"Sans Serif" : u"Microsoft Sans Serif";
-    if (windowsMajorVersion >= kWindowsVista && (language == English || UsesSegoeUI(hostLanguageId))) {
+    if (vistaOrLater && (language == English || UsesSegoeUI(hostLanguageId))) {
         face = u"Segoe UI";
     }
     return {face, DialogString::None, CharSet::Default, 8};

@@ -39,7 +39,7 @@ struct SmallFont {
 };
 
 // `hostLanguageId` is the host's own, whole and regardless of the user's override.
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, u32 windowsMajorVersion);
+SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater);
 
 // On the ANSI platform the template's font serves the Western languages.
 bool ControlsTakeSmallFont(Language language, bool ansi);
