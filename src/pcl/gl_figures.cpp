@@ -131,4 +131,9 @@ void CPcl5ePrinter::GLArcAbsolute(Point centre, f32 sweep) {
     GLCommand("AA", centre.x, centre.y, sweep);
 }
 
+// From the pen, which stays where it is.
+void CPcl5ePrinter::GLFillRectRelative(i32 dx, i32 dy) {
+    GLCommand("RR", dx, dy);
+}
+
 }  // namespace pcl5e

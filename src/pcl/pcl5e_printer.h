@@ -150,6 +150,7 @@ public:
     void GLFillWedge(u16 radius, f32 start, f32 sweep);
     void GLEdgeWedge(u16 radius, f32 start, f32 sweep);
     void GLArcAbsolute(Point centre, f32 sweep);
+    void GLFillRectRelative(i32 dx, i32 dy);
 
     // gl_attributes.cpp
     void GLInitialize();

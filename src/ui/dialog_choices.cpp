@@ -10,9 +10,6 @@ namespace {
 using platform::CharSet;
 using enum Language;
 
-constexpr u32 kWindows2000 = 5;
-constexpr u32 kWindowsVista = 6;
-
 // The languages whose scripts have templates and fonts of their own.
 struct EastAsianLook {
     Language language;
@@ -53,10 +50,10 @@ bool IsWestern(Language language) {
 
 }  // namespace
 
-u16 SettingsTemplateId(Language language, u32 windowsMajorVersion) {
+u16 SettingsTemplateId(Language language, bool windows2000OrLater) {
     if (IsRightToLeft(language)) return IDD_SETTINGS_RIGHT_TO_LEFT;
     if (const EastAsianLook* look = EastAsianLookOf(language)) return look->settingsTemplate;
-    return windowsMajorVersion >= kWindows2000 ? IDD_SETTINGS : IDD_SETTINGS_CLASSIC;
+    return windows2000OrLater ? IDD_SETTINGS : IDD_SETTINGS_CLASSIC;
 }
 
 u16 MailboxTemplateId(Language language, bool ansi) {
@@ -65,13 +62,13 @@ u16 MailboxTemplateId(Language language, bool ansi) {
     return ansi ? IDD_MAILBOX_CLASSIC : IDD_MAILBOX;
 }
 
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, u32 windowsMajorVersion) {
+SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater) {
     if (const EastAsianLook* look = EastAsianLookOf(language)) {
         if (ansi) return {u"", look->ansiFace, look->charSet, 9};
         return {look->face, DialogString::None, look->charSet, 9};
     }
     std::u16string_view face = ansi ? u"Sans Serif" : u"Microsoft Sans Serif";
-    if (windowsMajorVersion >= kWindowsVista && (language == English || UsesSegoeUI(hostLanguageId))) {
+    if (vistaOrLater && (language == English || UsesSegoeUI(hostLanguageId))) {
         face = u"Segoe UI";
     }
     return {face, DialogString::None, CharSet::Default, 8};

@@ -23,7 +23,7 @@ enum class DialogString : u16 {
     KoreanFace = 1888,
 };
 
-u16 SettingsTemplateId(Language language, u32 windowsMajorVersion);
+u16 SettingsTemplateId(Language language, bool windows2000OrLater);
 u16 MailboxTemplateId(Language language, bool ansi);
 
 // The font of the settings dialog's controls.
@@ -39,7 +39,7 @@ struct SmallFont {
 };
 
 // `hostLanguageId` is the host's own, whole and regardless of the user's override.
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, u32 windowsMajorVersion);
+SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater);
 
 // On the ANSI platform the template's font serves the Western languages.
 bool ControlsTakeSmallFont(Language language, bool ansi);

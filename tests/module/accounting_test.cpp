@@ -68,6 +68,18 @@ TEST(PageAccounting, IsOffWithoutVerbalineThoughTheSheetsMayBeCountedForTheHost)
     EXPECT_EQ(job.host.reportedPages, 4U * 10);
 }
 
+// The switch lasts from one document of the object to the next, but never onto a model that would print the
+// comments as text.
+TEST(PageAccounting, StaysOnForTheNextDocumentUnlessItsModelLacksVerbaline) {
+    TestJob job;
+    job.settings.model.dwModelFlags4 = 1U << 22;
+    EXPECT_THAT(PrintPages(job, 1), HasSubstr("!R! CMNT Page=0,1; EXIT;"));
+    job.settings.model.dwModelFlags4 = 0;
+    EXPECT_THAT(PrintPages(job, 1), HasSubstr("!R! CMNT Page=0,1; EXIT;"));
+    job.settings.model.dwModelFlags6 = 1U << 6;
+    EXPECT_THAT(PrintPages(job, 1), Not(HasSubstr("CMNT")));
+}
+
 TEST(PageAccounting, CountsForTheModelAloneOnlyTheSheetsThatAPageEnds) {
     for (const u32 pageFlags : {0b11U, 0b10U}) {
         TestJob job;

@@ -104,5 +104,15 @@ TEST(ClusterProbe, NeedsAServerVersionAndEveryEntryPoint) {
     EXPECT_THAT(Machine().debuggerLines, testing::IsEmpty());
 }
 
+// The spooler must not run a library that someone has put where a search by name would look first.
+TEST(ClusterProbe, TakesTheLibraryOnlyFromTheSystemDirectory) {
+    TurnTraceOn();
+    FakeLibrary& planted = Machine().libraries[u"ClusApi.dll"] = InstallClusterApi();
+    Machine().systemLibraries.erase(u"ClusApi.dll");
+    const CPDLInit init;
+    EXPECT_EQ(planted.timesLoaded, 0);
+    EXPECT_THAT(Machine().debuggerLines, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace pcl5e::test

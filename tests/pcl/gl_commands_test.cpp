@@ -31,9 +31,10 @@ TEST_F(GlCommands, OnlyACommandWithoutParametersAndPeNeedASemicolonAndEachSemico
     printer.GLFillPolygon(FillMethod::EvenOdd);
     printer.GLEdgePolygon();
     printer.GLCircle(5);
+    printer.GLFillRectRelative(10, -20);
     printer.GLAnchorCorner(3, -4);
     printer.SetCopies(1);
-    EXPECT_EQ(Writes(), "PM;|PE=<C1><BF><C1><BF>;|PM2FP0EP;|CI5AC3,-4;|");
+    EXPECT_EQ(Writes(), "PM;|PE=<C1><BF><C1><BF>;|PM2FP0EP;|CI5RR10,-20AC3,-4;|");
     EXPECT_EQ(Pcl(), "<ESC>%1A<ESC>&l1X");
 }
 

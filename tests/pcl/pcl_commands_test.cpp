@@ -323,6 +323,7 @@ TEST_F(PclCommands, TheStreamReaderTakesEveryCommandAsItsOwn) {
     printer.GLFillWedge(50, 0, 90.5F);
     printer.GLEdgeWedge(50, 90, -45);
     printer.GLArcAbsolute({100, 100}, 180);
+    printer.GLFillRectRelative(10, 20);
     printer.MoveCursor(30, 40);
     printer.GLResetInputWindow();
     printer.GLScale(ScaleType::PointFactor, 0, 1.5F, 0, -1.5F);
@@ -334,13 +335,13 @@ TEST_F(PclCommands, TheStreamReaderTakesEveryCommandAsItsOwn) {
     const Stream stream = ReadJob(device.output);
     EXPECT_EQ(stream.error, "");
     const std::vector<std::string> names = {
-        "E",   "&lX", "&lS", "&uD",  "&lH",  "&lO", "&aP",  "*cT",  "*cX", "*cY", "*pX", "*pY", "&cT", "(",
-        "*tR", "*rF", "*rT", "*rS",  "*rA",  "*bM", "*bW",  "*rC",  "*vN", "*vO", "*lO", "*lR", "*pR", "*cG",
-        "*cW", "*cG", "*vT", "*cA",  "*cB",  "*cP", "%B",   "IN",   "SP",  "SC",  "IR",  "AC",  "IW",  "WU",
-        "PW",  "LA",  "LT",  "UL",   "FT",   "SV",  "MC",   "TR",   "CF",  "PM",  "PE",  "PM",  "PD",  "BZ",
-        "PM",  "FP",  "EP",  "CI",   "WG",   "EW",  "AA",   "PA",   "IW",  "SC",  "%A",  "*rS", "*rT", "*rA",
-        "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",  "*pX", "*pY", "*rS", "*rT", "*rA",
-        "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",
+        "E",   "&lX", "&lS", "&uD", "&lH",  "&lO",  "&aP", "*cT",  "*cX",  "*cY", "*pX", "*pY", "&cT", "(",
+        "*tR", "*rF", "*rT", "*rS", "*rA",  "*bM",  "*bW", "*rC",  "*vN",  "*vO", "*lO", "*lR", "*pR", "*cG",
+        "*cW", "*cG", "*vT", "*cA", "*cB",  "*cP",  "%B",  "IN",   "SP",   "SC",  "IR",  "AC",  "IW",  "WU",
+        "PW",  "LA",  "LT",  "UL",  "FT",   "SV",   "MC",  "TR",   "CF",   "PM",  "PE",  "PM",  "PD",  "BZ",
+        "PM",  "FP",  "EP",  "CI",  "WG",   "EW",   "AA",  "RR",   "PA",   "IW",  "SC",  "%A",  "*rS", "*rT",
+        "*rA", "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",  "*pX", "*pY", "*rS", "*rT",
+        "*rA", "*bW", "*rC", "!R!", "CMNT", "EXIT", "!R!", "CMNT", "EXIT", "FF",
     };
     EXPECT_EQ(stream.Names(), names);
 }

@@ -10,6 +10,9 @@ using platform::CharSet;
 
 constexpr bool kAnsi = true;
 constexpr bool kWide = false;
+constexpr bool kWindows2000OrLater = true;
+constexpr bool kVista = true;
+constexpr bool kBeforeVista = false;
 
 TEST(DialogTemplate, FollowsThePrimaryLanguageAndForWesternOnesThePlatform) {
     const struct {
@@ -23,8 +26,8 @@ TEST(DialogTemplate, FollowsThePrimaryLanguageAndForWesternOnesThePlatform) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.languageId);
         const Language language = LanguageOf(c.languageId);
-        EXPECT_EQ(SettingsTemplateId(language, 5), c.settings);
-        EXPECT_EQ(SettingsTemplateId(language, 4), c.settingsBefore2000);
+        EXPECT_EQ(SettingsTemplateId(language, kWindows2000OrLater), c.settings);
+        EXPECT_EQ(SettingsTemplateId(language, !kWindows2000OrLater), c.settingsBefore2000);
         EXPECT_EQ(MailboxTemplateId(language, kWide), c.mailbox);
         EXPECT_EQ(MailboxTemplateId(language, kAnsi), c.mailboxAnsi);
     }
@@ -34,25 +37,25 @@ TEST(SmallFont, IsSegoeUiFromVistaOnWhereTheHostsOwnLanguageHasIt) {
     const struct {
         u32 shown;
         u16 host;
-        u32 windows;
+        bool vistaOrLater;
         bool ansi;
         std::u16string_view face;
     } cases[] = {
-        {0x0407, 0x0407, 6, kWide, u"Segoe UI"},
-        {0x040C, 0x040C, 6, kWide, u"Segoe UI"},
-        {0x0416, 0x0416, 10, kWide, u"Segoe UI"},
-        {0x0C0C, 0x0C0C, 6, kWide, u"Microsoft Sans Serif"},
-        {0x0816, 0x0816, 6, kWide, u"Microsoft Sans Serif"},
-        {0x0419, 0x0419, 6, kWide, u"Microsoft Sans Serif"},
-        {0x0409, 0x0409, 5, kWide, u"Microsoft Sans Serif"},
-        {0x0409, 0x0409, 4, kAnsi, u"Sans Serif"},
+        {0x0407, 0x0407, kVista, kWide, u"Segoe UI"},
+        {0x040C, 0x040C, kVista, kWide, u"Segoe UI"},
+        {0x0416, 0x0416, kVista, kWide, u"Segoe UI"},
+        {0x0C0C, 0x0C0C, kVista, kWide, u"Microsoft Sans Serif"},
+        {0x0816, 0x0816, kVista, kWide, u"Microsoft Sans Serif"},
+        {0x0419, 0x0419, kVista, kWide, u"Microsoft Sans Serif"},
+        {0x0409, 0x0409, kBeforeVista, kWide, u"Microsoft Sans Serif"},
+        {0x0409, 0x0409, kBeforeVista, kAnsi, u"Sans Serif"},
         // The user's override counts only when it is English.
-        {0x0409, 0x0419, 6, kWide, u"Segoe UI"},
-        {0x0407, 0x0419, 6, kWide, u"Microsoft Sans Serif"},
-        {0x0419, 0x0407, 6, kWide, u"Segoe UI"},
+        {0x0409, 0x0419, kVista, kWide, u"Segoe UI"},
+        {0x0407, 0x0419, kVista, kWide, u"Microsoft Sans Serif"},
+        {0x0419, 0x0407, kVista, kWide, u"Segoe UI"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.shown), c.host, c.ansi, c.windows),
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.shown), c.host, c.ansi, c.vistaOrLater),
                   (SmallFont{c.face, DialogString::None, CharSet{1}, 8}))
             << "case " << &c - cases;
     }
@@ -72,9 +75,9 @@ TEST(SmallFont, OfAnEastAsianLanguageIsLargerAndOnTheAnsiPlatformNamedByTheHost)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kWide, 10),
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kWide, kVista),
                   (SmallFont{c.face, DialogString::None, CharSet{c.charSet}, 9}));
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kAnsi, 4),
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kAnsi, kBeforeVista),
                   (SmallFont{u"", DialogString{c.hostFace}, CharSet{c.charSet}, 9}));
     }
 }

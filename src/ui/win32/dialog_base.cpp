@@ -12,6 +12,12 @@ namespace {
 constexpr u32 kHostFaceCapacity = 16;
 constexpr int kTallerControlPixels = 2;
 
+// "Segoe UI" came with Windows Vista.
+bool IsVistaOrLater() {
+    constexpr u32 kWindowsVista = 6;
+    return platform::GetSystemVersion().major >= kWindowsVista;
+}
+
 int PixelsOfPoints(HWND window, int points) {
     const HDC dc = GetDC(window);
     const int pixels = MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -48,8 +54,7 @@ void CApiPDLDlg::Release() {
 void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title) {
     CApiHostSettings* settings = Settings();
     if (!settings) return;
-    const SmallFont font =
-        SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi, platform::GetSystemVersion().major);
+    const SmallFont font = SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi, IsVistaOrLater());
 
     for (const ControlText& control : controls) {
         if (font.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);

@@ -11,12 +11,16 @@ namespace {
 constexpr u32 kControlTextCapacity = 400;
 constexpr u32 kTitleCapacity = 260;
 
-// In the client coordinates of the dialog, which is what MoveWindow takes for a control.
+// Into the client coordinates of the dialog, which is what MoveWindow takes for a control. Unlike a conversion corner
+// by corner, this keeps left and right in order in a mirrored window.
+void ScreenToClientRect(HWND dialog, RECT& rect) {
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+}
+
 RECT ItemRect(HWND dialog, HWND item) {
     RECT rect{};
     GetWindowRect(item, &rect);
-    // Unlike a conversion corner by corner, this keeps left and right in order in a mirrored window.
-    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    ScreenToClientRect(dialog, rect);
     return rect;
 }
 

@@ -18,6 +18,12 @@ constexpr ControlText kControlTexts[] = {
 
 constexpr HelpId kHelpIds[] = {{IDC_PRINT_TEXT_AS_BLACK, 166}, {IDC_SETTINGS_GROUP, kNoHelp}, {0, 0}};
 
+// Template 106 names "Microsoft Sans Serif", a font that came with Windows 2000.
+bool IsWindows2000OrLater() {
+    constexpr u32 kWindows2000 = 5;
+    return platform::GetSystemVersion().major >= kWindows2000;
+}
+
 }  // namespace
 
 void* PCL5EDLG::Destroy(u32 flags) {
@@ -30,8 +36,8 @@ i32 PCL5EDLG::DoModal(HWND hWndParent, HINSTANCE hInstance, uptr /*hostValue*/, 
     m_helpFile.reset();
 
     Init(site);
-    const u16 templateId = SettingsTemplateId(m_language, platform::GetSystemVersion().major);
-    const i32 result = Settings() ? ShowModal(*this, m_form, hInstance, templateId, hWndParent) : kDialogFailed;
+    const i32 result =
+        Settings() ? ShowModal(*this, m_form, hInstance, GetDialogTemplateId(), hWndParent) : kDialogFailed;
     Release();
     return result;
 }
@@ -50,11 +56,8 @@ bool PCL5EDLG::OnMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) 
 i32 PCL5EDLG::OnInitDialog(HWND hDlg, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     CApiHostSettings* settings = Settings();
     if (!settings) return FALSE;
-    SetSmallFontAndTexts(hDlg, kControlTexts, DialogString::SettingsTitle);
-
-    const DriverSettings* driver = settings->GetDriverSettings();
-    m_bPrintTextAsBlack = driver && driver->PrintsTextAsBlack();
-    CheckDlgButton(hDlg, IDC_PRINT_TEXT_AS_BLACK, m_bPrintTextAsBlack ? BST_CHECKED : BST_UNCHECKED);
+    SetControlTexts(hDlg);
+    ReadPrintTextAsBlack(hDlg, settings->GetDriverSettings());
 
     const MdBase* model = settings->GetCurrentModelData();
     if (!model) return FALSE;
@@ -64,6 +67,20 @@ i32 PCL5EDLG::OnInitDialog(HWND hDlg, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     }
     ShowWindow(hDlg, SW_SHOW);
     return TRUE;
+}
+
+// `Init` has just read the language, from the user's override or else the host's.
+u16 PCL5EDLG::GetDialogTemplateId() const {
+    return SettingsTemplateId(m_language, IsWindows2000OrLater());
+}
+
+void PCL5EDLG::SetControlTexts(HWND hDlg) {
+    SetSmallFontAndTexts(hDlg, kControlTexts, DialogString::SettingsTitle);
+}
+
+void PCL5EDLG::ReadPrintTextAsBlack(HWND hDlg, const DriverSettings* driver) {
+    m_bPrintTextAsBlack = driver && driver->PrintsTextAsBlack();
+    CheckDlgButton(hDlg, IDC_PRINT_TEXT_AS_BLACK, m_bPrintTextAsBlack ? BST_CHECKED : BST_UNCHECKED);
 }
 
 i32 PCL5EDLG::OnCommand(HWND hDlg, WPARAM wParam, LPARAM /*lParam*/) {

@@ -22,6 +22,9 @@ public:
 
 private:
     void OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const;
+    u16 GetDialogTemplateId() const;
+    void SetControlTexts(HWND hDlg);
+    void ReadPrintTextAsBlack(HWND hDlg, const DriverSettings* driver);
 
     i32 m_nResult = kDialogCancelled;
     bool m_bPrintTextAsBlack = false;
