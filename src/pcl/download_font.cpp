@@ -44,7 +44,7 @@ bool CDownloadFont::AssignNextCode(u16 glyph, u32 size) {
 }
 
 bool CDownloadFont::AssignCurrentCode(u16 glyph, u32 size) {
-    return HasGlyph(glyph) && AssignNextCode(glyph, size);
+    return IsGlyphDownloaded(glyph) && AssignNextCode(glyph, size);
 }
 
 size_t CDownloadFont::CodesLeft() const {
