@@ -119,11 +119,6 @@ size_t CBasePrinter::CountGlyphsToDownload(const FontInfo& font, std::span<const
     return CountMissingGlyphs(entry, codes, entry.m_Description.usesGlyphIndices);
 }
 
-bool CBasePrinter::HoldsGlyphs(const FontInfo& font, std::span<const u16> codes) {
-    const CDownloadFont* entry = FindFont(GetFontHash(font), font);
-    return entry && std::ranges::all_of(codes, [entry](u16 code) { return entry->IsGlyphDownloaded(code); });
-}
-
 void CBasePrinter::ClearFontCache(bool deleteInPrinter) {
     for (const auto& entry : m_Fonts) {
         if (deleteInPrinter) DeleteFont(*entry);
