@@ -20,6 +20,8 @@ void FontDescription::CopyFrom(const FontInfo& info) {
     isEmboldened = info.IsEmboldened();
     isSlanted = info.IsSlanted();
     deviceFont = info.dwDeviceFont;
+    // A font with a device number but not the device flag is downloaded like any other, and only its names let it
+    // find the entry that holds its glyphs again.
     if (!isDeviceFont) {
         familyName = info.FamilyName();
         styleName = info.StyleName();

@@ -157,6 +157,18 @@ TEST_F(BitmapFont, OnlyWhatThePrinterLacksIsDownloaded) {
     EXPECT_EQ(printout.stream.Count("(sW"), 4U);
 }
 
+// Such a font must find its entry by its names again, or its header, its glyphs and its selection each go to a font
+// of their own and nothing prints.
+TEST_F(BitmapFont, AFontWithADeviceNumberButNoDeviceFlagKeepsItsEntryAndPrints) {
+    Font& font = NewFont();
+    font.info.dwDeviceFont = 18;
+    DrawAndExpect(font, u"ab");
+    DrawAndExpect(font, u"ba");
+    const Printout printout = FinishAndCompare();
+    EXPECT_EQ(printout.fonts.size(), 1U);
+    EXPECT_EQ(printout.stream.Count("(sW"), 2U);
+}
+
 TEST_F(BitmapFont, FontsAreEvictedUnderTheBudgetAndComeBackWhenTheyAreNeeded) {
     std::vector<Font*> fonts;
     for (u32 i = 0; i < 9; ++i) {
