@@ -166,6 +166,17 @@ TEST_F(TextCommands, ALabelIsFilledWithTheSelectedPattern) {
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0LBa<03>;");
 }
 
+// A light colour is a pattern of mostly white dots. Printed across, the text paints them, since its pattern is opaque;
+// HP-GL/2 begins with its white transparent, so a turned label on a dark ground would show only its dark dots.
+TEST_F(TextCommands, ATurnedLabelInAnOpaquePatternPaintsThePatternsWhiteDots) {
+    printer.SetCurrentPattern(65300);
+    printer.DefinePattern({8, 1, 600, 600}, std::vector<u8>{0x80});
+    printer.SelectPattern(PatternType::UserDefined);
+    printer.SetPatternTransparency(Transparency::Opaque);
+    Select(Resident(u"Arial", 900));
+    EXPECT_EQ(Print(u"a"), "IW;TR0FT22,1CF2LBa<03>;");
+}
+
 TEST_F(TextCommands, ALabelEndsWithTheTerminatorThatThePrinterHasInForce) {
     const FontInfo& font = Resident(u"Arial", 450);
     Select(font);
