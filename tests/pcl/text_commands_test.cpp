@@ -131,6 +131,7 @@ TEST_F(TextCommands, ADocumentsTextCannotEjectThePageOrBecomeACommand) {
     EXPECT_EQ(Print(u"\uF01B"), " ");
     Select(Resident(u"Arial", 450));
     EXPECT_THAT(Print(u"\x1B"), EndsWith("LB <03>;"));
+    EXPECT_EQ(Print(u"\f"), "LB<FORMFEED><03>;");
 }
 
 TEST_F(TextCommands, ATurnedDeviceFontPrintsOneLabelForEachCharacter) {
