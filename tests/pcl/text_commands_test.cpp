@@ -119,6 +119,20 @@ TEST_F(TextCommands, ASoftFontIsSelectedByItsId) {
     }
 }
 
+// A download selects its own font in the printer, so the font that printed before has to be selected again.
+TEST_F(TextCommands, AFontIsSelectedAgainAfterAnotherWasSelectedForItsDownload) {
+    FontInfo& printed = Font({});
+    CPcl5ePrinter::SetFontScalingMode(printed, true);
+    FontInfo& downloaded = Font({.family = u"Liberation Serif"});
+    CPcl5ePrinter::SetFontScalingMode(downloaded, false);
+    Select(printed);
+    printer.SelectSoftFont(downloaded);
+    printer.EndGlyphDownload();
+    EXPECT_EQ(Take(), "<ESC>*c16385D<ESC>(16385X");
+    printer.SelectDeviceFont(printed, {12, kLatin1});
+    EXPECT_EQ(Take(), "<ESC>&t38P<ESC>(19U<ESC>(16384X");
+}
+
 TEST_F(TextCommands, ADocumentsTextCannotEjectThePageOrBecomeACommand) {
     Select(Resident(u"Arial"));
     EXPECT_EQ(Print(u"\u00E9\f\x1B"
