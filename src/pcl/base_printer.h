@@ -52,8 +52,6 @@ public:
     // False when no font is being downloaded.
     bool AddDownloadedBytes(u32 count);
     size_t CountGlyphsToDownload(const FontInfo& font, std::span<const u16> codes);
-    // Only looks: it adds no entry and counts as no use.
-    bool HoldsGlyphs(const FontInfo& font, std::span<const u16> codes);
     void ClearFontCache(bool deleteInPrinter);
 
     // font_codes.cpp

@@ -54,9 +54,7 @@ bool CPcl5ePrinter::IsSameFont(const CDownloadFont& entry, u32 key, const FontIn
 }
 
 void CPcl5ePrinter::DeleteFont(const CDownloadFont& entry) {
-    constexpr i32 kDeleteThisFont = 2;
-    PutEscape("*c#D", entry.FontId());
-    PutEscape("*c#F", kDeleteThisFont);
+    DeleteSoftFont(entry);
 }
 
 u32 CPcl5ePrinter::GetPatternHash(const CDownloadPattern& entry) const {

@@ -20,6 +20,8 @@ void FontDescription::CopyFrom(const FontInfo& info) {
     isEmboldened = info.IsEmboldened();
     isSlanted = info.IsSlanted();
     deviceFont = info.dwDeviceFont;
+    // A font with a device number but not the device flag is downloaded like any other, and only its names let it
+    // find the entry that holds its glyphs again.
     if (!isDeviceFont) {
         familyName = info.FamilyName();
         styleName = info.StyleName();
@@ -44,7 +46,7 @@ bool CDownloadFont::AssignNextCode(u16 glyph, u32 size) {
 }
 
 bool CDownloadFont::AssignCurrentCode(u16 glyph, u32 size) {
-    return HasGlyph(glyph) && AssignNextCode(glyph, size);
+    return IsGlyphDownloaded(glyph) && AssignNextCode(glyph, size);
 }
 
 size_t CDownloadFont::CodesLeft() const {

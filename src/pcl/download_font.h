@@ -39,8 +39,6 @@ public:
     static constexpr u16 kFirstFontId = 16384;
     static constexpr u16 kFontIdCount = 16384;
 
-    u16 FontId() const { return static_cast<u16>(kFirstFontId + m_nFontNumber); }
-
     // Gives the glyph a code that no other glyph of the font has, and counts `size` bytes for the font. With no code
     // left the answer is false and nothing changes. A device font needs no codes.
     bool AssignNextCode(u16 glyph, u32 size);
@@ -49,7 +47,7 @@ public:
     size_t CodesLeft() const;
 
     std::optional<u16> GetGlyphCode(u16 glyph) const;
-    bool HasGlyph(u16 glyph) const { return m_Description.isDeviceFont || GetGlyphCode(glyph); }
+    bool IsGlyphDownloaded(u16 glyph) const { return m_Description.isDeviceFont || GetGlyphCode(glyph); }
     // The glyph's code; for a glyph without one, a code that prints no other glyph.
     u16 CodeToPrint(u16 glyph) const;
 

@@ -15,7 +15,7 @@ size_t CountMissingGlyphs(const CDownloadFont& entry, std::span<const u16> codes
     seen[0] = !countZero;
     size_t count = 0;
     for (const u16 code : codes) {
-        if (!seen[code] && !entry.HasGlyph(code)) ++count;
+        if (!seen[code] && !entry.IsGlyphDownloaded(code)) ++count;
         seen[code] = true;
     }
     return count;
@@ -117,11 +117,6 @@ bool CBasePrinter::AddDownloadedBytes(u32 count) {
 size_t CBasePrinter::CountGlyphsToDownload(const FontInfo& font, std::span<const u16> codes) {
     const CDownloadFont& entry = FindOrAddFont(font);
     return CountMissingGlyphs(entry, codes, entry.m_Description.usesGlyphIndices);
-}
-
-bool CBasePrinter::HoldsGlyphs(const FontInfo& font, std::span<const u16> codes) {
-    const CDownloadFont* entry = FindFont(GetFontHash(font), font);
-    return entry && std::ranges::all_of(codes, [entry](u16 code) { return entry->HasGlyph(code); });
 }
 
 void CBasePrinter::ClearFontCache(bool deleteInPrinter) {

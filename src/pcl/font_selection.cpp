@@ -45,7 +45,7 @@ bool CPcl5ePrinter::SelectDeviceFont(const FontInfo& font, const FontSelection& 
     SetTextParsingMethod(font);
     SelectSymbolSet(font.bCharSet == CharSet::Arabic ? kArabicSymbolSet : selection.symbolSet);
     if (!font.IsNumberedDeviceFont()) {
-        PutEscape("(#X", entry.FontId());
+        PutEscape("(#X", GetSoftFontID(entry));
         return true;
     }
 

@@ -110,8 +110,14 @@ public:
     void SendFontData(std::span<const u8> bytes);
     void EndFontDownload();
     void SelectSoftFont(const FontInfo& font);
+    // True when the font being downloaded has the character already, or is a device font and needs none.
+    bool IsGlyphDownloaded(u16 character) const;
     void DownloadGlyph(u16 character, std::span<const u8> block, bool continuation = false);
     void EndGlyphDownload() { EndFontDownload(); }
+    // Writes nothing: the printer needs no word that a run has ended.
+    void EndOutputText(const FontInfo&) {}
+    static u16 GetSoftFontID(const CDownloadFont& entry);
+    void DeleteSoftFont(const CDownloadFont& entry);
 
     // pcl_commands.cpp: raster
     void SetRasterResolution(u16 dpi);

@@ -20,7 +20,7 @@ std::vector<MissingGlyph> CPcl5ePrinter::GetMissingGlyphsWithIndex(const FontInf
     std::bitset<UINT16_MAX + 1> listed;
     for (size_t index = 0; index < codes.size(); ++index) {
         const u16 code = codes[index];
-        if (listed[code] || entry.HasGlyph(code)) continue;
+        if (listed[code] || entry.IsGlyphDownloaded(code)) continue;
         listed[code] = true;
         missing.push_back({code, index});
     }
@@ -31,7 +31,7 @@ bool CPcl5ePrinter::BeginFontDownload(const FontInfo& font, u32 headerSize) {
     CDownloadFont& entry = FindOrAddFont(font);
     if (entry.m_bInPrinter) return false;
     m_pDownloadFont = &entry;
-    PutEscape("*c#D", entry.FontId());
+    PutEscape("*c#D", GetSoftFontID(entry));
     PutEscape(")s#W", headerSize);
     EndEscape();
     return true;
@@ -48,10 +48,14 @@ void CPcl5ePrinter::EndFontDownload() {
 
 void CPcl5ePrinter::SelectSoftFont(const FontInfo& font) {
     m_pDownloadFont = &FindOrAddFont(font);
-    PutEscape("*c#D", m_pDownloadFont->FontId());
-    PutEscape("(#X", m_pDownloadFont->FontId());
+    PutEscape("*c#D", GetSoftFontID(*m_pDownloadFont));
+    PutEscape("(#X", GetSoftFontID(*m_pDownloadFont));
     // The printer has left the font that it was printing with, even if this run never gets to its text.
     if (m_pSelectedFont != m_pDownloadFont) m_pSelectedFont = nullptr;
+}
+
+bool CPcl5ePrinter::IsGlyphDownloaded(u16 character) const {
+    return m_pDownloadFont && m_pDownloadFont->IsGlyphDownloaded(character);
 }
 
 void CPcl5ePrinter::DownloadGlyph(u16 character, std::span<const u8> block, bool continuation) {
@@ -60,8 +64,9 @@ void CPcl5ePrinter::DownloadGlyph(u16 character, std::span<const u8> block, bool
     u32 printerCode = kUncodedCharacter;
     if (character != kUncodedCharacter) {
         const auto size = static_cast<u32>(block.size());
-        const bool recorded = continuation ? m_pDownloadFont->AssignCurrentCode(character, size)
-                                           : m_pDownloadFont->AssignNextCode(character, size);
+        const bool recorded = continuation
+                                  ? IsGlyphDownloaded(character) && m_pDownloadFont->AssignCurrentCode(character, size)
+                                  : m_pDownloadFont->AssignNextCode(character, size);
         // Without a code of its own, the glyph would print in the place of others.
         if (!recorded) return;
         m_nMemoryUsed += size;
@@ -71,6 +76,16 @@ void CPcl5ePrinter::DownloadGlyph(u16 character, std::span<const u8> block, bool
     PutEscape("(s#W", block.size());
     EndEscape();
     WriteDirect(block);
+}
+
+u16 CPcl5ePrinter::GetSoftFontID(const CDownloadFont& entry) {
+    return static_cast<u16>(CDownloadFont::kFirstFontId + entry.m_nFontNumber);
+}
+
+void CPcl5ePrinter::DeleteSoftFont(const CDownloadFont& entry) {
+    constexpr i32 kDeleteThisFont = 2;
+    PutEscape("*c#D", GetSoftFontID(entry));
+    PutEscape("*c#F", kDeleteThisFont);
 }
 
 }  // namespace pcl5e

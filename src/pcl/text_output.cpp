@@ -32,10 +32,11 @@ bool IsVerticalDeviceFont(CApiHostDevice* device, u32 number) {
     return font && IsVerticalFace(font->faceName);
 }
 
-// A document's text must not eject the page or begin a command.
-GlyphCodeBytes PrintableBytes(const CDownloadFont& font, u16 code) {
+// A document's text must not begin a command, nor in PCL eject the page; inside a label a form feed ejects nothing.
+GlyphCodeBytes PrintableBytes(const CDownloadFont& font, u16 code, bool asLabel) {
     GlyphCodeBytes bytes = CBasePrinter::GetGlyphCodeBytes(&font, code);
-    if (bytes.bytes[0] == '\f' || bytes.bytes[0] == '\x1B') bytes.bytes[0] = ' ';
+    const bool ejects = !asLabel && !font.m_Description.usesGlyphIndices && bytes.bytes[0] == '\f';
+    if (ejects || bytes.bytes[0] == '\x1B') bytes.bytes[0] = ' ';
     return bytes;
 }
 
@@ -57,7 +58,7 @@ void CPcl5ePrinter::OutputTextAt(std::span<const u16> codes, std::span<const Poi
     }
 
     for (size_t i = 0; i < codes.size(); ++i) {
-        const GlyphCodeBytes bytes = PrintableBytes(*m_pSelectedFont, codes[i]);
+        const GlyphCodeBytes bytes = PrintableBytes(*m_pSelectedFont, codes[i], asLabels);
         if (asLabels) {
             if (i > 0) GLMoveToLabel(positions[i]);
             GLCharacterLabel(bytes.View());

@@ -27,13 +27,12 @@ std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& r
     return size;
 }
 
-// A run that needs no download must not evict the font that holds its glyphs. For any other, room is made for all of
-// them, and for a header unless the font as the host describes it, not yet marked for bitmaps, is in the printer.
+// Asked of the font as the host gives it, before the download marks it for bitmaps: room is made for the whole run,
+// and for a header unless that font is in the printer.
 void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBytes) {
+    if (printer.CountGlyphsToDownload(run.Font(), run.Codes()) == 0) return;
     const u64 headerBytes = printer.QueryFont(run.Font()) ? 0 : kBitmapFontHeaderSize;
-    FontInfo marked = run.Font();
-    CPcl5ePrinter::SetFontScalingMode(marked, true);
-    if (!printer.HoldsGlyphs(marked, run.Codes())) printer.ReserveFontMemory(headerBytes + glyphBytes);
+    printer.ReserveFontMemory(headerBytes + glyphBytes);
 }
 
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {

@@ -46,6 +46,7 @@ void CPdlPcl5e::PrintWithSoftFont(const TextOutParams& run) {
     const Point first = run.Positions().front();
     m_pPrinter->MoveCursor(job && job->ClampsTextOrigin() ? std::max(first.x, 0) : first.x, first.y);
     m_pPrinter->OutputTextAt(run.Codes(), run.Positions());
+    m_pPrinter->EndOutputText(font);
     EndTextPaint(run);
 }
 

@@ -80,18 +80,18 @@ TEST(FontIds, StartAgainAfter32767AndPassOverFontsThatThePrinterStillHolds) {
     Cache cache;
     cache.SelectFont(cache.Download(0, 100));
     for (u32 variant = 1; variant < 16384; ++variant) {
-        ASSERT_EQ(cache.Download(variant, 100).FontId(), 16384 + variant);
+        ASSERT_EQ(CPcl5ePrinter::GetSoftFontID(cache.Download(variant, 100)), 16384 + variant);
         cache.EvictFont();
     }
-    EXPECT_EQ(cache.Font(0).FontId(), 16384);
-    EXPECT_EQ(cache.Font(20000).FontId(), 16385);
+    EXPECT_EQ(CPcl5ePrinter::GetSoftFontID(cache.Font(0)), 16384);
+    EXPECT_EQ(CPcl5ePrinter::GetSoftFontID(cache.Font(20000)), 16385);
 }
 
 TEST(FontIds, WithEveryIdTakenTheOldestEntryGivesUpItsOwn) {
     Cache cache;
     for (u32 variant = 0; variant < 16384; ++variant) cache.Font(variant);
     cache.Font(0);
-    EXPECT_EQ(cache.Font(20000).FontId(), 16385);
+    EXPECT_EQ(CPcl5ePrinter::GetSoftFontID(cache.Font(20000)), 16385);
     EXPECT_EQ(cache.deleted, Variants{1});
 }
 
@@ -139,10 +139,10 @@ TEST_F(FontCache, BitmapsAreBoundToTheirSizeAndLookButOutlinesAreNot) {
             printer.ClearFontCache(false);
             FontInfo changed = SoftFont(kind);
             c.apply(changed);
-            const u16 id = printer.FindOrAddFont(changed).FontId();
-            const bool same = printer.FindOrAddFont(SoftFont(kind)).FontId() == id;
+            const u16 id = CPcl5ePrinter::GetSoftFontID(printer.FindOrAddFont(changed));
+            const bool same = CPcl5ePrinter::GetSoftFontID(printer.FindOrAddFont(SoftFont(kind))) == id;
             EXPECT_EQ(same, kind == FontFlag::BitmapDownload ? c.sameBitmaps : c.sameOutlines);
-            EXPECT_EQ(printer.FindOrAddFont(changed).FontId(), id);
+            EXPECT_EQ(CPcl5ePrinter::GetSoftFontID(printer.FindOrAddFont(changed)), id);
         }
     }
 }
@@ -221,8 +221,8 @@ TEST_F(FontCache, NoTwoGlyphsShareACodeAndAFullFontIsBegunAnew) {
         EXPECT_FALSE(codes.contains({255, 255}));
         EXPECT_FALSE(codes.contains(BytesOf(&entry, glyph)));
 
-        const u16 id = entry.FontId();
-        EXPECT_EQ(printer.MakeRoomForCodes(font, std::vector<u16>{1, 3}).FontId(), id);
+        const u16 id = CPcl5ePrinter::GetSoftFontID(entry);
+        EXPECT_EQ(CPcl5ePrinter::GetSoftFontID(printer.MakeRoomForCodes(font, std::vector<u16>{1, 3})), id);
         EXPECT_EQ(printer.MakeRoomForCodes(font, std::vector<u16>{1, 2}).CodesLeft(), capacity);
         EXPECT_EQ(Pcl(), "<ESC>*c" + std::to_string(id) + "d2F");
     }

@@ -119,6 +119,20 @@ TEST_F(TextCommands, ASoftFontIsSelectedByItsId) {
     }
 }
 
+// A download selects its own font in the printer, so the font that printed before has to be selected again.
+TEST_F(TextCommands, AFontIsSelectedAgainAfterAnotherWasSelectedForItsDownload) {
+    FontInfo& printed = Font({});
+    CPcl5ePrinter::SetFontScalingMode(printed, true);
+    FontInfo& downloaded = Font({.family = u"Liberation Serif"});
+    CPcl5ePrinter::SetFontScalingMode(downloaded, false);
+    Select(printed);
+    printer.SelectSoftFont(downloaded);
+    printer.EndGlyphDownload();
+    EXPECT_EQ(Take(), "<ESC>*c16385D<ESC>(16385X");
+    printer.SelectDeviceFont(printed, {12, kLatin1});
+    EXPECT_EQ(Take(), "<ESC>&t38P<ESC>(19U<ESC>(16384X");
+}
+
 TEST_F(TextCommands, ADocumentsTextCannotEjectThePageOrBecomeACommand) {
     Select(Resident(u"Arial"));
     EXPECT_EQ(Print(u"\u00E9\f\x1B"
@@ -131,6 +145,7 @@ TEST_F(TextCommands, ADocumentsTextCannotEjectThePageOrBecomeACommand) {
     EXPECT_EQ(Print(u"\uF01B"), " ");
     Select(Resident(u"Arial", 450));
     EXPECT_THAT(Print(u"\x1B"), EndsWith("LB <03>;"));
+    EXPECT_EQ(Print(u"\f"), "LB<FORMFEED><03>;");
 }
 
 TEST_F(TextCommands, ATurnedDeviceFontPrintsOneLabelForEachCharacter) {
@@ -164,6 +179,17 @@ TEST_F(TextCommands, ALabelIsFilledWithTheSelectedPattern) {
     }
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300, Transparency::Transparent), "<ESC>%1BFT22,1LBa<03>;");
     EXPECT_EQ(labelWith(PatternType::UserDefined, 65300), "<ESC>%1BTR0LBa<03>;");
+}
+
+// A light colour is a pattern of mostly white dots. Printed across, the text paints them, since its pattern is opaque;
+// HP-GL/2 begins with its white transparent, so a turned label on a dark ground would show only its dark dots.
+TEST_F(TextCommands, ATurnedLabelInAnOpaquePatternPaintsThePatternsWhiteDots) {
+    printer.SetCurrentPattern(65300);
+    printer.DefinePattern({8, 1, 600, 600}, std::vector<u8>{0x80});
+    printer.SelectPattern(PatternType::UserDefined);
+    printer.SetPatternTransparency(Transparency::Opaque);
+    Select(Resident(u"Arial", 900));
+    EXPECT_EQ(Print(u"a"), "IW;TR0FT22,1CF2LBa<03>;");
 }
 
 TEST_F(TextCommands, ALabelEndsWithTheTerminatorThatThePrinterHasInForce) {

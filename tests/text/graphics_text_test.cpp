@@ -73,6 +73,21 @@ TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
     EXPECT_TRUE(printout.fonts.empty());
 }
 
+// The printer refuses a character whose offset or size passes 16384 dots, however few bytes it has.
+TEST_F(GraphicsText, AGlyphFurtherFromItsPositionThanACharacterCanBeMakesTheRunGraphics) {
+    Font& font = NewFont();
+    GlyphImage far = GlyphImage::Blank(8, 8, -16900, -8);
+    for (i32 i = 0; i < 8; ++i) far.SetInk(i, i);
+    font.SetGlyph('a', far);
+    TextRun run(font, {17000, 1000}, u"a");
+    run.params.rcText = {100, 992, 108, 1000};
+    Draw(run);
+
+    const Printout printout = Finish();
+    EXPECT_TRUE(printout.fonts.empty());
+    EXPECT_EQ(printout.Page().InkBounds(), (DotBox{100, 992, 108, 1000}));
+}
+
 TEST_F(GraphicsText, GlyphsThatAreMissingOrPassedOverAreLeftOutAndCodeZeroEndsTheRun) {
     Machine().ansiCodePage = 932;
     ClipText();
