@@ -23,6 +23,8 @@ std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const Te
     const FontInfo& font = run.Font();
     TrueTypeDownload download{false, {}, {glyphSet, run.pFont->GetFontFile()}};
     const std::vector<MissingGlyph> missing = printer.GetMissingGlyphsWithIndex(font, run.Codes());
+    // Without glyph ids, only a font that the printer holds whole can print the run.
+    if (!missing.empty() && !run.pwGlyphIds) return std::nullopt;
     for (const MissingGlyph& glyph : missing) {
         if (!download.characters.Add(glyph.code, run.GlyphIds()[glyph.index])) return std::nullopt;
     }
@@ -65,7 +67,6 @@ bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostG
 bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     // Character 0 ends a text, but glyph index 0 is a glyph like any other.
     const bool isEmpty = run.Font().UsesGlyphIndices() ? run.Codes().empty() : run.IsEmpty();
-    if (!isEmpty && !run.pwGlyphIds) return false;
     CApiHostGlyphSet* glyphSet = run.pFont->GetGlyphSet();
     if (!glyphSet) return true;
     if (isEmpty) {

@@ -160,6 +160,23 @@ TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
     EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
 }
 
+TEST(TrueTypeFont, ARunWithoutGlyphIdsPrintsFromTheGlyphsThatThePrinterHolds) {
+    TrueTypeJob job;
+    // The one option under which such a run comes this way.
+    job.settings.devMode.dmTTOption = static_cast<i16>(TrueTypeOption::SubstituteDeviceFont);
+    job.Draw(u"AB");
+    TextRun run(job.font, {100, 300}, u"BA");
+    run.params.pwGlyphIds = nullptr;
+    run.Draw(job);
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    EXPECT_TRUE(printout.fonts[0]->isTrueType);
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'A'), job.IdOf(u'B')));
+    ASSERT_EQ(printout.characters.size(), 4U);
+    EXPECT_EQ(printout.characters[2].glyph->glyphId, job.IdOf(u'B'));
+    EXPECT_EQ(printout.characters[3].glyph->glyphId, job.IdOf(u'A'));
+}
+
 TEST(TrueTypeFont, FollowsEveryFormOfComponentDepthFirst) {
     TrueTypeJob job;
     const int blank = job.IdOf(u' ');
