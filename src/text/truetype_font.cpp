@@ -30,8 +30,6 @@ std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const Te
     }
     download.sendsHeader = !printer.QueryFont(font);
     if (download.sendsHeader) download.tables = FindSentTables(glyphSet);
-    // Four times the metrics of a font with every possible glyph, and half of the printer's memory for downloads.
-    if (download.HeaderSize() > (1 << 20) + 118) return std::nullopt;
     return download;
 }
 

@@ -231,8 +231,6 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.OutlineOf(u'B') = Composite({50});
              job.font.hasFontFile = false;
          }},
-        {"a huge table",
-         [](TrueTypeJob& job, TextRun&) { job.font.outlines.SetTable(TableTag("prep"), Bytes(3000000)); }},
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
@@ -252,6 +250,20 @@ TEST(TrueTypeFont, TheLargestOutlineFillsOneCommand) {
     job.OutlineOf(u'A') = Bytes(32757);
     job.Draw(u"A");
     EXPECT_THAT(job.Finish().stream.Values("(sW"), ElementsAre(32767));
+}
+
+TEST(TrueTypeFont, SendsATableOfAnySizeAsItStands) {
+    TrueTypeJob job;
+    job.font.outlines.tables.clear();
+    job.font.outlines.SetTable(TableTag("prep"), Bytes(3000000, 'p'));
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    // 118 for the descriptor and the segments, and 140 for the offset table and the directory.
+    EXPECT_THAT(printout.stream.Values(")sW"), ElementsAre(3000258));
+    const SoftFont& font = *printout.fonts.at(0);
+    EXPECT_TRUE(font.isTrueType);
+    EXPECT_EQ(font.tables.at("prep"), std::string(3000000, 'p'));
+    EXPECT_EQ(printout.characters.size(), 1U);
 }
 
 TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
