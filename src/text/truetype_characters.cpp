@@ -20,7 +20,8 @@ constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead 
 // An outline goes in one block.
 constexpr size_t kMaxOutlineSize = kMaxCharacterBlockSize - kCharacterOverhead;
 
-// Far beyond what real fonts need. A composite that holds itself ends at the first of these.
+// Far beyond what real fonts need. A composite that holds itself ends at the first of these, and one that uses its
+// parts over and over again, each sent anew, at the others. A run's characters are all held until they go out.
 constexpr int kMaxCompositeDepth = 16;
 constexpr int kMaxComponentsPerGlyph = 256;
 constexpr size_t kMaxBytesPerGlyph = 128 << 10;

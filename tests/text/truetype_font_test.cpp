@@ -245,6 +245,22 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
     }
 }
 
+TEST(TrueTypeFont, ARunWhoseGlyphsTogetherPassWhatItMayHoldGoesAsBitmaps) {
+    TrueTypeJob job;
+    // Each glyph within its own bound: four components of 30,010 bytes and itself, 120,078 bytes in all.
+    job.font.outlines.glyphs[1] = Bytes(30000);
+    std::u16string text;
+    for (char16_t character = 0x100; character < 0x100 + 300; ++character) {
+        job.OutlineOf(character) = Composite({1, 1, 1, 1});
+        text += character;
+    }
+    job.Draw(text);
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    EXPECT_FALSE(printout.fonts[0]->isTrueType);
+    EXPECT_EQ(printout.characters.size(), text.size());
+}
+
 TEST(TrueTypeFont, TheLargestOutlineFillsOneCommand) {
     TrueTypeJob job;
     job.OutlineOf(u'A') = Bytes(32757);
