@@ -111,8 +111,7 @@ CFontSubList::DeviceFaces CFontSubList::BuildDeviceFontList() {
         } else {
             face = FamilyOf(face, style);
         }
-        // A stored record with an empty name pairs its face with nothing.
-        if (!face.empty()) faces.emplace(face.substr(0, kMaxStoredName), static_cast<u16>(index + 1));
+        faces.emplace(face.substr(0, kMaxStoredName), static_cast<u16>(index + 1));
     }
     return faces;
 }
