@@ -313,11 +313,15 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
         run.params.dwMix = 13;
         run.Draw(job);
         const Printout printout = job.Finish();
-        return std::pair<int, int>(printout.stream.Count("*cP"), printout.characters.size());
+        // Backgrounds, headers and characters.
+        return std::tuple<int, int, int>(printout.stream.Count("*cP"), printout.stream.Count(")sW"),
+                                         printout.characters.size());
     };
-    EXPECT_EQ(print({}, {0, u'A'}, true), std::pair(1, 0));
-    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::pair(1, 2));
-    EXPECT_EQ(print({}, {u'A'}, false), std::pair(0, 0));
+    EXPECT_EQ(print({}, {0, u'A'}, true), std::tuple(1, 0, 0));
+    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::tuple(1, 1, 2));
+    // Nor a header, nor a position, for a run of glyph indices that has none.
+    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 0, 0));
+    EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0));
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
