@@ -1,4 +1,4 @@
-// Builds the header of a TrueType soft font. The font comes from a document, so no size in it is taken on trust.
+// Sends the header of a TrueType soft font. The font comes from a document, so no size in it is taken on trust.
 #include "text/truetype_header.h"
 
 #include <algorithm>
