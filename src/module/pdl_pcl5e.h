@@ -22,6 +22,7 @@ struct FillRecord;
 struct Image;
 struct PageSetup;
 struct ScaledGlyph;
+struct SentTrueTypeTable;
 
 // What the current fill is made of. Black holds until the first brush is selected.
 enum class FillKind : u8 { Black, Shade, Pattern, CrossHatch };
@@ -67,6 +68,9 @@ public:
 
     // text/text_out.cpp
     u32 EmitTextOut(u32 dwHostArg, TextOutParams* params) override;
+
+    // text/truetype_header.cpp. The length of the header of a font with these tables.
+    static u64 GetTrueTypeHeaderSize(std::span<const SentTrueTypeTable> tables);
 
     // Operations of the host that mean nothing in PCL 5e, with the answers that the host expects.
     u32 Reserved19(u32, void*) override { return 0; }

@@ -98,7 +98,6 @@ CFontSubList::DeviceFaces CFontSubList::BuildDeviceFontList() {
     CApiHostFontTable* fonts = m_settings.GetDeviceFontTable();
     if (!fonts) return {};
 
-    const bool hasBitmapFonts = IsBitmapFontModel();
     const u16 count = fonts->GetCount();
     DeviceFaces faces;
     for (u32 index = 0; index < count; ++index) {
@@ -106,13 +105,12 @@ CFontSubList::DeviceFaces CFontSubList::BuildDeviceFontList() {
         const std::u16string_view style = TextAt(fonts->GetStyleName(index));
         const DeviceFontRecord* record = fonts->GetFontRecord(index);
         if (face == kCommandFaceName) continue;
-        if (hasBitmapFonts && record && record->IsStyledMember() && style != kRegularStyle) {
+        if (record && record->IsStyledMember() && style != kRegularStyle && IsBitmapFontModel()) {
             if (!IsListed(face, kSingleStyleFaces)) continue;
         } else {
             face = FamilyOf(face, style);
         }
-        // A stored record with an empty name pairs its face with nothing.
-        if (!face.empty()) faces.emplace(face.substr(0, kMaxStoredName), static_cast<u16>(index + 1));
+        faces.emplace(face.substr(0, kMaxStoredName), static_cast<u16>(index + 1));
     }
     return faces;
 }

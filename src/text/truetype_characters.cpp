@@ -20,7 +20,8 @@ constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead 
 // An outline goes in one block.
 constexpr size_t kMaxOutlineSize = kMaxCharacterBlockSize - kCharacterOverhead;
 
-// Far beyond what real fonts need. A composite that holds itself ends at the first of these.
+// Far beyond what real fonts need. A composite that holds itself ends at the first of these, and one that uses its
+// parts over and over again, each sent anew, at the others. A run's characters are all held until they go out.
 constexpr int kMaxCompositeDepth = 16;
 constexpr int kMaxComponentsPerGlyph = 256;
 constexpr size_t kMaxBytesPerGlyph = 128 << 10;
@@ -52,39 +53,45 @@ struct ComponentFlags {
 
 bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
     u32 size = 0;
-    const u8* outline = m_pGlyphSet->FindGlyph(glyphId, &size);
+    const u8* bytes = m_pGlyphSet->FindGlyph(glyphId, &size);
+    const std::span<const u8> outline{bytes, bytes ? size : 0};
     m_nComponents = 0;
     m_nByteLimit = std::min(m_bytes.size() + kMaxBytesPerGlyph, kMaxBytesPerRun);
-    return AddGlyphTree(code, glyphId, {outline, outline ? size : 0}, 0);
+    return AddCharacter(code, glyphId, outline) && DownloadTrueTypeGlyphTree(outline, glyphId, true, 0);
 }
 
-bool TrueTypeCharacters::AddGlyphTree(u16 code, u16 glyphId, std::span<const u8> outline, int depth) {
-    if (outline.size() > kMaxOutlineSize || m_bytes.size() > m_nByteLimit) return false;
-    AddCharacter(code, glyphId, outline);
+bool TrueTypeCharacters::DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent, int depth) {
+    if (!isSent && !DownloadTrueTypeGlyph(glyphId, outline)) return false;
     // A blank has no outline at all.
     if (outline.size() < kGlyphHeaderSize) return outline.empty();
     if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return true;
 
     for (std::span<const u8> records = outline.subspan(kGlyphHeaderSize); records.size() >= sizeof(u16);) {
         const ComponentFlags flags{ReadU16(records, 0)};
-        if (flags.RecordSize() > records.size() || !AddComponent(ReadU16(records, 2), depth + 1)) return false;
+        if (flags.RecordSize() > records.size() || !m_pFile || depth >= kMaxCompositeDepth ||
+            ++m_nComponents > kMaxComponentsPerGlyph) {
+            return false;
+        }
+        const u16 component = ReadU16(records, 2);
+        const u32 size = m_pFile->GetGlyphData(component, nullptr);
+        if (size > kMaxOutlineSize) return false;
+        if (size != 0) {
+            std::vector<u8> data(size);
+            m_pFile->GetGlyphData(component, data.data());
+            if (!DownloadTrueTypeGlyphTree(data, component, false, depth + 1)) return false;
+        }
         if (!flags.HasMoreComponents()) return true;
         records = records.subspan(flags.RecordSize());
     }
     return false;
 }
 
-bool TrueTypeCharacters::AddComponent(u16 glyphId, int depth) {
-    if (!m_pFile || depth > kMaxCompositeDepth || ++m_nComponents > kMaxComponentsPerGlyph) return false;
-    const u32 size = m_pFile->GetGlyphData(glyphId, nullptr);
-    if (size == 0) return true;
-    if (size > kMaxOutlineSize) return false;
-    std::vector<u8> outline(size);
-    m_pFile->GetGlyphData(glyphId, outline.data());
-    return AddGlyphTree(kUncodedCharacter, glyphId, outline, depth);
+bool TrueTypeCharacters::DownloadTrueTypeGlyph(u16 glyphId, std::span<const u8> outline) {
+    return AddCharacter(kUncodedCharacter, glyphId, outline);
 }
 
-void TrueTypeCharacters::AddCharacter(u16 code, u16 glyphId, std::span<const u8> outline) {
+bool TrueTypeCharacters::AddCharacter(u16 code, u16 glyphId, std::span<const u8> outline) {
+    if (outline.size() > kMaxOutlineSize || m_bytes.size() > m_nByteLimit) return false;
     m_bytes.insert(m_bytes.end(), std::begin(kCharacterHead), std::end(kCharacterHead));
     const size_t summedFrom = m_bytes.size();
     AppendU16(m_bytes, static_cast<u32>(outline.size()) + kDataSizeOverhead);
@@ -92,6 +99,7 @@ void TrueTypeCharacters::AddCharacter(u16 code, u16 glyphId, std::span<const u8>
     m_bytes.insert(m_bytes.end(), outline.begin(), outline.end());
     AppendChecksum(m_bytes, summedFrom);
     m_characters.push_back({code, outline.size() + kCharacterOverhead});
+    return true;
 }
 
 void TrueTypeCharacters::Download(CPcl5ePrinter& printer) const {

@@ -10,24 +10,26 @@ namespace {
 
 // What the printer lacks for a run.
 struct TrueTypeDownload {
-    std::vector<u8> header;  // empty when the printer has it
+    bool sendsHeader;
+    std::vector<SentTrueTypeTable> tables;  // of the header, when it is sent
     TrueTypeCharacters characters;
+
+    u64 HeaderSize() const { return sendsHeader ? CPdlPcl5e::GetTrueTypeHeaderSize(tables) : 0; }
 };
 
 // Nothing when the printer cannot take all of it.
 std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const TextOutParams& run,
                                                 CApiHostGlyphSet& glyphSet) {
-    CApiHostFontFile* file = run.pFont->GetFontFile();
     const FontInfo& font = run.Font();
-    TrueTypeDownload download{{}, {glyphSet, file}};
-    for (const MissingGlyph& glyph : printer.GetMissingGlyphsWithIndex(font, run.Codes())) {
+    TrueTypeDownload download{false, {}, {glyphSet, run.pFont->GetFontFile()}};
+    const std::vector<MissingGlyph> missing = printer.GetMissingGlyphsWithIndex(font, run.Codes());
+    // Without glyph ids, only a font that the printer holds whole can print the run.
+    if (!missing.empty() && !run.pwGlyphIds) return std::nullopt;
+    for (const MissingGlyph& glyph : missing) {
         if (!download.characters.Add(glyph.code, run.GlyphIds()[glyph.index])) return std::nullopt;
     }
-    if (printer.QueryFont(font)) return download;
-
-    std::optional<std::vector<u8>> header = BuildTrueTypeHeader(font, glyphSet, file);
-    if (!header) return std::nullopt;
-    download.header = std::move(*header);
+    download.sendsHeader = !printer.QueryFont(font);
+    if (download.sendsHeader) download.tables = FindSentTables(glyphSet);
     return download;
 }
 
@@ -41,16 +43,16 @@ u64 EstimateMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGly
 bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
                      TrueTypeDownload download) {
     const FontInfo& font = run.Font();
-    printer.ReserveFontMemory(download.header.size() + EstimateMemory(printer, run, glyphSet));
-    if (download.header.empty() && !printer.QueryFont(font)) {
+    printer.ReserveFontMemory(download.HeaderSize() + EstimateMemory(printer, run, glyphSet));
+    if (!download.sendsHeader && !printer.QueryFont(font)) {
         std::optional<TrueTypeDownload> whole = PrepareDownload(printer, run, glyphSet);
         if (!whole) return false;
         download = std::move(*whole);
     }
 
-    if (!download.header.empty()) {
-        printer.BeginFontDownload(font, static_cast<u32>(download.header.size()));
-        printer.SendFontData(download.header);
+    if (download.sendsHeader) {
+        printer.BeginFontDownload(font, static_cast<u32>(download.HeaderSize()));
+        SendTrueTypeHeader(printer, font, run.pFont->GetFontFile(), glyphSet.GetSfntVersion(), download.tables);
     }
     printer.SelectSoftFont(font);
     download.characters.Download(printer);
@@ -63,7 +65,6 @@ bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostG
 bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     // Character 0 ends a text, but glyph index 0 is a glyph like any other.
     const bool isEmpty = run.Font().UsesGlyphIndices() ? run.Codes().empty() : run.IsEmpty();
-    if (!isEmpty && !run.pwGlyphIds) return false;
     CApiHostGlyphSet* glyphSet = run.pFont->GetGlyphSet();
     if (!glyphSet) return true;
     if (isEmpty) {

@@ -177,9 +177,12 @@ TEST_F(FontSubstitution, CopesWithAnyNumberAndLengthOfDeviceFaces) {
     for (char16_t i = 0; i < 400; ++i) AddDeviceFont({u'F', static_cast<char16_t>(0x100 + i)}, u"Regular");
     const u32 longName = AddDeviceFont(std::u16string(500, u'L'), std::u16string(100, u'S'));
     const u32 styleFirst = AddDeviceFont(u"Bold Face", u"Bold");
-    Store(Pair(u"Swiss", std::u16string(31, u'L')) + Pair(u"Roman", u"Bold Face"));
+    const u32 nameless = AddDeviceFont(u"", u"Regular");
+    Store(Pair(u"Swiss", std::u16string(31, u'L')) + Pair(u"Roman", u"Bold Face") + Pair(u"Courier", u""));
     EXPECT_EQ(NumberFor(), longName);
     EXPECT_EQ(NumberFor({.family = u"Roman"}), styleFirst);
+    // A face without a name is listed like any other.
+    EXPECT_EQ(NumberFor({.family = u"Courier"}), nameless);
 
     FontInfo unlisted = Described({});
     unlisted.UseDeviceFont(9999);

@@ -160,6 +160,23 @@ TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
     EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
 }
 
+TEST(TrueTypeFont, ARunWithoutGlyphIdsPrintsFromTheGlyphsThatThePrinterHolds) {
+    TrueTypeJob job;
+    // The one option under which such a run comes this way.
+    job.settings.devMode.dmTTOption = static_cast<i16>(TrueTypeOption::SubstituteDeviceFont);
+    job.Draw(u"AB");
+    TextRun run(job.font, {100, 300}, u"BA");
+    run.params.pwGlyphIds = nullptr;
+    run.Draw(job);
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    EXPECT_TRUE(printout.fonts[0]->isTrueType);
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'A'), job.IdOf(u'B')));
+    ASSERT_EQ(printout.characters.size(), 4U);
+    EXPECT_EQ(printout.characters[2].glyph->glyphId, job.IdOf(u'B'));
+    EXPECT_EQ(printout.characters[3].glyph->glyphId, job.IdOf(u'A'));
+}
+
 TEST(TrueTypeFont, FollowsEveryFormOfComponentDepthFirst) {
     TrueTypeJob job;
     const int blank = job.IdOf(u' ');
@@ -214,8 +231,6 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.OutlineOf(u'B') = Composite({50});
              job.font.hasFontFile = false;
          }},
-        {"a huge table",
-         [](TrueTypeJob& job, TextRun&) { job.font.outlines.SetTable(TableTag("prep"), Bytes(3000000)); }},
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
@@ -230,11 +245,41 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
     }
 }
 
+TEST(TrueTypeFont, ARunWhoseGlyphsTogetherPassWhatItMayHoldGoesAsBitmaps) {
+    TrueTypeJob job;
+    // Each glyph within its own bound: four components of 30,010 bytes and itself, 120,078 bytes in all.
+    job.font.outlines.glyphs[1] = Bytes(30000);
+    std::u16string text;
+    for (char16_t character = 0x100; character < 0x100 + 300; ++character) {
+        job.OutlineOf(character) = Composite({1, 1, 1, 1});
+        text += character;
+    }
+    job.Draw(text);
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    EXPECT_FALSE(printout.fonts[0]->isTrueType);
+    EXPECT_EQ(printout.characters.size(), text.size());
+}
+
 TEST(TrueTypeFont, TheLargestOutlineFillsOneCommand) {
     TrueTypeJob job;
     job.OutlineOf(u'A') = Bytes(32757);
     job.Draw(u"A");
     EXPECT_THAT(job.Finish().stream.Values("(sW"), ElementsAre(32767));
+}
+
+TEST(TrueTypeFont, SendsATableOfAnySizeAsItStands) {
+    TrueTypeJob job;
+    job.font.outlines.tables.clear();
+    job.font.outlines.SetTable(TableTag("prep"), Bytes(3000000, 'p'));
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    // 118 for the descriptor and the segments, and 140 for the offset table and the directory.
+    EXPECT_THAT(printout.stream.Values(")sW"), ElementsAre(3000258));
+    const SoftFont& font = *printout.fonts.at(0);
+    EXPECT_TRUE(font.isTrueType);
+    EXPECT_EQ(font.tables.at("prep"), std::string(3000000, 'p'));
+    EXPECT_EQ(printout.characters.size(), 1U);
 }
 
 TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
@@ -268,11 +313,15 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
         run.params.dwMix = 13;
         run.Draw(job);
         const Printout printout = job.Finish();
-        return std::pair<int, int>(printout.stream.Count("*cP"), printout.characters.size());
+        // Backgrounds, headers and characters.
+        return std::tuple<int, int, int>(printout.stream.Count("*cP"), printout.stream.Count(")sW"),
+                                         printout.characters.size());
     };
-    EXPECT_EQ(print({}, {0, u'A'}, true), std::pair(1, 0));
-    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::pair(1, 2));
-    EXPECT_EQ(print({}, {u'A'}, false), std::pair(0, 0));
+    EXPECT_EQ(print({}, {0, u'A'}, true), std::tuple(1, 0, 0));
+    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::tuple(1, 1, 2));
+    // Nor a header, nor a position, for a run of glyph indices that has none.
+    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 0, 0));
+    EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0));
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
