@@ -53,7 +53,7 @@ CDownloadFont& CBasePrinter::AddFont(u32 key, const FontInfo& font) {
 
     FontDescription description;
     description.CopyFrom(font);
-    CDownloadFont& entry = m_Fonts.Append();
+    CDownloadFont& entry = m_Fonts.InsertAt();
     entry.m_Description = std::move(description);
     entry.m_dwKey = key;
     entry.m_bInPrinter = font.IsDeviceFont();

@@ -12,8 +12,9 @@ namespace pcl5e {
 template <class Element>
 class CObjPtrArray {
 public:
+    // Every user adds one element at the end, so that is the only place an element is inserted.
     template <class... Arguments>
-    Element& Append(Arguments&&... arguments) {
+    Element& InsertAt(Arguments&&... arguments) {
         return *m_Slots.emplace_back(std::make_unique<Element>(std::forward<Arguments>(arguments)...));
     }
 

@@ -36,7 +36,7 @@ void CBasePrinter::EndPattern() {
 
     if (m_Patterns.size() < kMaxPatterns) {
         m_NewPattern.m_wPrinterId = static_cast<u16>(m_Patterns.size() + 1);
-        m_pLastPattern = &m_Patterns.Append(m_NewPattern);
+        m_pLastPattern = &m_Patterns.InsertAt(m_NewPattern);
     } else {
         m_pLastPattern = &PickPatternToEvict();
         m_nMemoryUsed -= m_pLastPattern->Size();
