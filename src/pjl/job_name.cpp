@@ -199,7 +199,8 @@ NameForms ChooseNameForms(std::u16string_view document, const NameOptions& optio
     }
     DebugTrace("HORVIK - szString: %s\n", name.utf8.c_str());
 
-    if (options.removesAppName) {
+    // Only a name that speaks of the word processor is measured anew; any other keeps the document's length.
+    if (options.removesAppName && name.utf8.find("Microsoft") != std::string::npos) {
         DisableAppName(name.utf8);
         DisableAppName(wide);
         name.ansi = ToAnsi(wide);

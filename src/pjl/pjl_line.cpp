@@ -86,7 +86,7 @@ void PjlWriter::SetWithOwnEnd(PjlLiteral name, std::string_view text) {
     text = UpToTerminator(text);
     std::string_view value = text.substr(0, text.find_first_of("\r\n"));
     const PjlEnd end = text.substr(value.size()).starts_with('\r') ? PjlEnd::CrLf : PjlEnd::Lf;
-    if (HasControlByte(value) || std::count(value.begin(), value.end(), '"') % 2 != 0) value = {};
+    if (HasControlByte(value)) value = {};
     Line({"SET ", name.Text(), "=", value, BytesOf(end)});
 }
 

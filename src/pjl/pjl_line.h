@@ -54,7 +54,8 @@ public:
     void Escaped(PjlLiteral name, std::string_view text, size_t maxBytes = std::string::npos);
 
     // @PJL SET name=text, for a text that brings its own line end. It is cut after the first one and gets a line feed
-    // if it has none. It may hold quotes, in pairs.
+    // if it has none, so that the next line stays a line of its own. Quotes stand as they are: in an unquoted value
+    // they end nothing.
     void SetWithOwnEnd(PjlLiteral name, std::string_view text);
 
     // @PJL command=value <CR><LF>, as in Command("USTATUS JOB", "KSENDON").

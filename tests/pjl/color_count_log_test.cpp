@@ -78,5 +78,15 @@ TEST_F(ColorCountLog, ReportsEachFailureAndKeepsWhatItHeld) {
     }
 }
 
+TEST_F(ColorCountLog, CutsADocumentNameBetweenCharacters) {
+    // 81 bytes in the code page: the 80th is the first byte of a character that would lose its second.
+    Machine().ansiCodePage = 932;
+    host.documentName = u"a" + std::u16string(40, u'\u8868');
+    std::string kept = "a";
+    for (int i = 0; i < 39; ++i) kept += "\x95\x5C";
+    EXPECT_TRUE(Log());
+    EXPECT_EQ(file.content, kHeader + "2024/03/05 14:07:09, " + kept + ", Color = 2, Mono = 5");
+}
+
 }  // namespace
 }  // namespace pcl5e::test

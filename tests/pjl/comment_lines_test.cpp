@@ -1,6 +1,7 @@
 // The comments that describe a job, and the block of system information.
 #include <gmock/gmock.h>
 
+#include "tests/harness/stream_reader.h"
 #include "tests/pjl/line_rig.h"
 
 namespace pcl5e::test {
@@ -201,6 +202,24 @@ TEST(SystemInfo, EachFlagHasItsOwnLine) {
         reinterpret_cast<u8*>(&*r.settings.systemInfo)[offset + 3] = 0x80;
         EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SYSTEMINFO), HasSubstr("\n" + line + "\n"));
     }
+}
+
+// A printer reads a PJL line up to its line feed: what a host's text holds before it is that line's value.
+TEST(SystemInfo, AHostTextStandsAsItIsWithinItsLine) {
+    LineRig r;
+    r.job.dwJobFlags = 1U << 24;
+    SystemInfoStrings& info = *r.settings.systemInfo;
+    StoreText(info.wszPrintSize, u"8.5\" wide\n");
+    StoreText(info.wszPageOrientation, u"@PJL RDYMSG DISPLAY=\"Hi\"");
+    const std::string header = r.Run(&CPDLInit::SendPJLJobHeader);
+    EXPECT_THAT(header, HasSubstr("@PJL SET PRINTSIZE=8.5\" wide\n"
+                                  "@PJL SET PAGEORIENTATION=@PJL RDYMSG DISPLAY=\"Hi\"\n"
+                                  "@PJL SET PAGEROTATED=OFF\n"));
+    const Stream read = ReadFragment(header);
+    ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.First("SET PRINTSIZE")->text, "8.5\" wide");
+    EXPECT_EQ(read.First("SET PAGEORIENTATION")->text, "@PJL RDYMSG DISPLAY=\"Hi\"");
+    EXPECT_EQ(read.Count("RDYMSG DISPLAY"), 0U);
 }
 
 }  // namespace

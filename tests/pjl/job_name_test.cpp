@@ -258,5 +258,28 @@ TEST_F(JobName, OnTheFirstAnsiPlatformKeepsOnlyWhatAPanelShows) {
     EXPECT_EQ(CPDLInit::ConvertJobNameToUtf8(host, kTesutoAnsi), "テスト");
 }
 
+TEST_F(JobName, OnTheCodePagePathOnlyANameThatNamesTheWordProcessorIsMeasuredAnew) {
+    Machine().ansiCodePage = 932;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::tuple<std::string, u32, std::string> cases[] = {
+        // The override is measured by the document's name, "doc", whether the removal is on or off.
+        {alphabet, 0, alphabet},
+        {alphabet, 1, alphabet},
+        // With the removal on, a text that holds "Microsoft" is measured anew, prefix or none.
+        {"Microsoft Word - ABCDEFGHIJKLMNOPQRST", 1, "ABCDEFGHIJKLMNO"},
+        {"Microsoft Paint - ABC", 1, "Microsoft Paint"},
+        {"Microsoft Paint - ABC", 0, "Microsoft Paint - ABC"},
+    };
+    for (const auto& [override, removal, kept] : cases) {
+        StoreText(job.szJobNameOverride, override);
+        job.dwRemoveAppName = removal;
+        EXPECT_EQ(Name(u"doc"), kept + kStamp) << override << ", removal " << removal;
+    }
+    job.dwRemoveAppName = 0;
+    model.dwModelFlags4 = 1U << 19;
+    StoreText(job.szJobNameOverride, alphabet);
+    EXPECT_EQ(Name(u"doc"), alphabet + kStamp) << "the model's switch counts as the job's";
+}
+
 }  // namespace
 }  // namespace pcl5e::test

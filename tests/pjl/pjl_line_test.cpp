@@ -89,7 +89,7 @@ TEST_F(PjlLine, TextWithItsOwnEndGetsExactlyOne) {
         {"a\n@PJL SET X=1\n", "a\n"},
         {"a\r@PJL SET X=1\n", "a\r\n"},
         {"\"a b\"\n", "\"a b\"\n"},
-        {"8.5\" wide\n", "\n"},
+        {"8.5\" wide\n", "8.5\" wide\n"},
         {"a\x1B%-12345X\n", "\n"},
     };
     for (const auto& [text, sent] : cases) {

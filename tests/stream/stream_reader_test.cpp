@@ -103,5 +103,16 @@ TEST(StreamReader, RefusesAMalformedJobWithOffsetAndReason) {
     for (const auto& [job, reason] : cases) EXPECT_THAT(ReadJob(job).error, HasSubstr(reason)) << Readable(job);
 }
 
+TEST(StreamReader, TakesAHostsTextAsTheRestOfItsSystemInformationLine) {
+    const Stream stream =
+        ReadFragment("@PJL SET PAGEORIENTATION=@PJL RDYMSG DISPLAY=\"a\n@PJL SET PRINTSIZE=\"b\" c\n");
+    ASSERT_EQ(stream.error, "");
+    EXPECT_THAT(stream.Names(), ElementsAre("SET PAGEORIENTATION", "SET PRINTSIZE"));
+    EXPECT_EQ(stream.items[0].text, "@PJL RDYMSG DISPLAY=\"a");
+    EXPECT_EQ(stream.items[1].text, "\"b\" c");
+    // The module words the other lines itself: there such a value is a line that lost its end.
+    EXPECT_THAT(ReadFragment("@PJL SET PAGEROTATED=@PJL SET PAGESPERSHEET=1\n").error, HasSubstr("runs into the next"));
+}
+
 }  // namespace
 }  // namespace pcl5e::test

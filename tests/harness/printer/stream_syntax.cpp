@@ -60,7 +60,7 @@ constexpr std::string_view kPjlCommands[] = {"SET",     "DEFAULT", "JOB",   "EOJ
 constexpr std::string_view kPjlEscapedValues[] = {"SET KLOGINID",         "SET KLOGINPWD",    "SET KUSERBOXID",
                                                   "SET KUSERBOXPASSWORD", "SET SITESERVERIP", "SET ZVPMLOGINID"};
 
-// These only go into the job log: their value is the rest of the line, as the host worded it.
+// These only go into the job log: their value is the rest of the line, as the host worded it, quotes and all.
 constexpr std::string_view kPjlFreeTexts[] = {"SET OSVERSION",           "SET SERVICEPACKS", "SET REGIONALSETTING",
                                               "SET DRIVERVERSION",       "SET PRINTERMODEL", "SET TOTALPHYSICALMEMORY",
                                               "SET AVAILPHYSICALMEMORY", "SET IEVERSION",    "SET PRINTINGPORT",
@@ -214,8 +214,9 @@ StreamItem ReadPjlLine(Input& input) {
         return item;
     }
     item.text = Trimmed(line.rest);
-    const auto quotes = std::count(item.text.begin(), item.text.end(), '"');
-    Require(isBoxName || (isFreeText ? quotes % 2 == 0 : quotes == 0), "an unbalanced quote");
+    // The printer reads a line up to its line feed, so a host's text or a box name may word anything within it.
+    if (isFreeText || isBoxName) return item;
+    Require(item.text.find('"') == std::string::npos, "an unbalanced quote");
     Require(item.text.find("@PJL ") == std::string::npos, "a PJL line that runs into the next");
     return item;
 }
