@@ -8,26 +8,49 @@ namespace {
 
 using CopyPixel = void (*)(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX);
 
-// Into a target that is all zero so far. Pixels that share a byte lie leftmost in its highest bits.
-template <size_t bits>
-void ScaleCopyPixel(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
-    if constexpr (bits >= 8) {
-        std::copy_n(sourceRow + sourceX * bits / 8, bits / 8, targetRow + targetX * bits / 8);
-    } else {
-        const auto shiftOf = [](size_t x) { return 8 - bits - x * bits % 8; };
-        const u32 pixel = (u32{sourceRow[sourceX * bits / 8]} >> shiftOf(sourceX)) & ((1U << bits) - 1);
-        targetRow[targetX * bits / 8] |= static_cast<u8>(pixel << shiftOf(targetX));
-    }
+// The target is all zero so far, so a pixel that shares its byte is ORed in. Pixels that share a byte lie leftmost
+// in its highest bits.
+void ScaleCopyPixel1bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    const u32 dot = (u32{sourceRow[sourceX / 8]} >> (7 - sourceX % 8)) & 1;
+    targetRow[targetX / 8] |= static_cast<u8>(dot << (7 - targetX % 8));
 }
 
+void ScaleCopyPixel4bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    const auto shiftOf = [](size_t x) { return x % 2 == 0 ? 4 : 0; };
+    const u32 pixel = (u32{sourceRow[sourceX / 2]} >> shiftOf(sourceX)) & 0x0F;
+    targetRow[targetX / 2] |= static_cast<u8>(pixel << shiftOf(targetX));
+}
+
+template <size_t bytes>
+void CopyWholeBytes(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    std::copy_n(sourceRow + sourceX * bytes, bytes, targetRow + targetX * bytes);
+}
+
+void ScaleCopyPixel8bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    CopyWholeBytes<1>(sourceRow, sourceX, targetRow, targetX);
+}
+
+void ScaleCopyPixel16bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    CopyWholeBytes<2>(sourceRow, sourceX, targetRow, targetX);
+}
+
+void ScaleCopyPixel24bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    CopyWholeBytes<3>(sourceRow, sourceX, targetRow, targetX);
+}
+
+void ScaleCopyPixel32bpp(const u8* sourceRow, size_t sourceX, u8* targetRow, size_t targetX) {
+    CopyWholeBytes<4>(sourceRow, sourceX, targetRow, targetX);
+}
+
+// Chosen once for the bitmap; the host's other depths are not copied.
 CopyPixel CopyRoutineFor(u32 bitsPerPixel) {
     switch (bitsPerPixel) {
-        case 1: return ScaleCopyPixel<1>;
-        case 4: return ScaleCopyPixel<4>;
-        case 8: return ScaleCopyPixel<8>;
-        case 16: return ScaleCopyPixel<16>;
-        case 24: return ScaleCopyPixel<24>;
-        case 32: return ScaleCopyPixel<32>;
+        case 1: return ScaleCopyPixel1bpp;
+        case 4: return ScaleCopyPixel4bpp;
+        case 8: return ScaleCopyPixel8bpp;
+        case 16: return ScaleCopyPixel16bpp;
+        case 24: return ScaleCopyPixel24bpp;
+        case 32: return ScaleCopyPixel32bpp;
         default: return nullptr;
     }
 }

@@ -52,12 +52,21 @@ bool IsBitmapFontFile(std::u16string_view name) {
     return IsListed(name, kBitmapFontFiles);
 }
 
+// Below, equal to or above 0. Code unit by code unit, so that the order is the same whatever the user's language.
+int CompareDeviceFaceNames(std::u16string_view a, std::u16string_view b) {
+    return a.compare(b);
+}
+
 bool IsFontDataFile(std::u16string_view name) {
     const std::u16string_view ending = name.substr(std::min(name.find(u'.'), name.size()));
     return ending == u".fdf" || ending == u".FDF";
 }
 
 }  // namespace
+
+bool CFontSubList::DeviceFaceOrder::operator()(std::u16string_view a, std::u16string_view b) const {
+    return CompareDeviceFaceNames(a, b) < 0;
+}
 
 std::vector<FontSubRecord> CFontSubList::GetFontSubData() {
     const std::vector<u8> data = GetRegData("WlFontSubW");
@@ -110,9 +119,14 @@ CFontSubList::DeviceFaces CFontSubList::BuildDeviceFontList() {
         } else {
             face = FamilyOf(face, style);
         }
-        faces.emplace(face.substr(0, kMaxStoredName), static_cast<u16>(index + 1));
+        AddDeviceFont(faces, face, static_cast<u16>(index + 1));
     }
     return faces;
+}
+
+// A name already listed keeps the number of its first, lowest-numbered font.
+bool CFontSubList::AddDeviceFont(DeviceFaces& faces, std::u16string_view face, u16 number) {
+    return faces.emplace(face.substr(0, kMaxStoredName), number).second;
 }
 
 bool CFontSubList::IsBitmapFontModel() {

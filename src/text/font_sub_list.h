@@ -26,12 +26,17 @@ public:
     std::vector<FontSubRecord> GetFontSubData();
 
 private:
-    // Each family's name, with the number of its first font.
-    using DeviceFaces = std::map<std::u16string, u16, std::less<>>;
+    struct DeviceFaceOrder {
+        using is_transparent = void;
+        bool operator()(std::u16string_view a, std::u16string_view b) const;
+    };
+    // Each family's name, with the number of its first font, sorted by name.
+    using DeviceFaces = std::map<std::u16string, u16, DeviceFaceOrder>;
 
     std::vector<u8> GetRegData(const char* name);
     std::vector<FontSubRecord> FromRegRecords(std::span<const u8> data);
     DeviceFaces BuildDeviceFontList();
+    static bool AddDeviceFont(DeviceFaces& faces, std::u16string_view face, u16 number);
     bool IsBitmapFontModel();
     bool UsePrimaryFontFile();
 

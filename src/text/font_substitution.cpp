@@ -33,6 +33,11 @@ std::u16string_view GetBaseFaceName(const FontInfo& font, CApiHostFontTable& fon
     return WithoutStyle(font.pwszFaceName, font.pwszStyleName);
 }
 
+// Whole names, case and all: "Arial" is not "arial" and not "Arial Narrow".
+bool IsSameName(std::u16string_view a, std::u16string_view b) {
+    return a == b;
+}
+
 void UseFamilyMember(FontInfo& font, CApiHostFontTable& fonts, u32 regular) {
     const u32 commandFont = fonts.GetCount();
     u32 member = regular;
@@ -67,7 +72,7 @@ void SubstituteDeviceFont(CApiHostDevice& device, FontInfo& font) {
     // A stored number may date from a longer font table.
     const u16 count = fonts->GetCount();
     const auto match = std::ranges::find_if(table, [&](const FontSubRecord& record) {
-        return record.trueTypeFace == face && record.deviceFont != 0 && record.deviceFont <= count;
+        return IsSameName(record.trueTypeFace, face) && record.deviceFont != 0 && record.deviceFont <= count;
     });
     if (match == table.end()) return;
 

@@ -2,6 +2,7 @@
 #include "text/truetype_header.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
@@ -33,6 +34,16 @@ constexpr u64 PaddedSize(u64 size) {
 void AppendInFileOrder(std::vector<u8>& bytes, u32 value) {
     const auto* first = reinterpret_cast<const u8*>(&value);
     bytes.insert(bytes.end(), first, first + sizeof value);
+}
+
+constexpr u32 SwapBytes32(u32 value) {
+    return (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF'0000) | (value << 24);
+}
+static_assert(SwapBytes32(0x1122'3344) == 0x4433'2211);
+
+// A number laid out in memory as a font file holds it, most significant byte first, for AppendInFileOrder to copy.
+constexpr u32 InFileOrder(u32 value) {
+    return std::endian::native == std::endian::big ? value : SwapBytes32(value);
 }
 
 bool IsSentTrueTypeTable(u32 tag) {
@@ -92,8 +103,8 @@ void SendPASegment(CPcl5ePrinter& printer, CApiHostFontFile* file) {
 void AppendDirectoryEntry(std::vector<u8>& directory, const SentTrueTypeTable& table, u64 offset) {
     AppendInFileOrder(directory, table.tag);
     AppendInFileOrder(directory, table.checksum);
-    AppendU32(directory, static_cast<u32>(offset));
-    AppendU32(directory, static_cast<u32>(table.bytes.size()));
+    AppendInFileOrder(directory, InFileOrder(static_cast<u32>(offset)));
+    AppendInFileOrder(directory, InFileOrder(static_cast<u32>(table.bytes.size())));
 }
 
 // A small TrueType file, whose directory always has eight entries.

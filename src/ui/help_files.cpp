@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "support/code_page.h"
 #include "support/lookup.h"
 #include "support/text.h"
+#include "ui/dialog_text.h"
 
 namespace pcl5e {
 namespace {
@@ -32,7 +32,7 @@ constexpr Entry<Language, std::u16string_view> kTranslatedFiles[] = {
 };
 
 std::string HelpPath(std::u16string_view directory, std::u16string_view name, u32 codePage) {
-    return NarrowToFit(std::u16string(directory).append(name), codePage, kMaxPath);
+    return CopyString(std::u16string(directory).append(name), codePage, kMaxPath);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/system.h"
 #include "platform/win32/wide.h"
 #include "support/trace.h"
+#include "ui/dialog_text.h"
 
 namespace pcl5e {
 namespace {
@@ -76,7 +77,7 @@ void CApiPDLDlg::CreateSmallFont(HWND dialog, const SmallFont& font, CApiHostSet
                                     ? std::u16string(font.face)
                                     : HostString(settings, static_cast<u32>(font.hostFace), kHostFaceCapacity);
     if (m_form.ansi) {
-        const std::string narrow = NarrowToFit(face, m_form.codePage, LF_FACESIZE);
+        const std::string narrow = CopyString(face, m_form.codePage, LF_FACESIZE);
         m_hSmallFont.reset(MakeFont(CreateFontA, height, font.charSet, narrow.c_str()));
     } else {
         m_hSmallFont.reset(MakeFont(CreateFontW, height, font.charSet, platform::AsWin32(face.c_str())));

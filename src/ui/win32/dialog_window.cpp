@@ -3,7 +3,7 @@
 
 #include "host/job_rules.h"
 #include "platform/win32/wide.h"
-#include "support/code_page.h"
+#include "ui/dialog_text.h"
 
 namespace pcl5e {
 namespace {
@@ -32,7 +32,7 @@ void Place(HWND window, const RECT& rect, int dx, int dy) {
 
 LRESULT SendItemText(HWND dialog, int id, UINT message, const std::u16string& text, const DialogTextForm& form) {
     if (!form.ansi) return SendDlgItemMessageW(dialog, id, message, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    const std::string narrow = NarrowToFit(text, form.codePage, kControlTextCapacity);
+    const std::string narrow = CopyString(text, form.codePage, kControlTextCapacity);
     return SendDlgItemMessageA(dialog, id, message, 0, reinterpret_cast<LPARAM>(narrow.c_str()));
 }
 
@@ -44,7 +44,7 @@ void SetControlText(HWND dialog, const ControlText& control, CApiHostSettings& s
 void SetTitle(HWND dialog, DialogString title, CApiHostSettings& settings, const DialogTextForm& form) {
     const std::u16string text = HostString(settings, static_cast<u32>(title), kTitleCapacity);
     if (form.ansi) {
-        SetWindowTextA(dialog, NarrowToFit(text, form.codePage, kTitleCapacity).c_str());
+        SetWindowTextA(dialog, CopyString(text, form.codePage, kTitleCapacity).c_str());
     } else {
         SetWindowTextW(dialog, platform::AsWin32(text.c_str()));
     }
