@@ -22,7 +22,7 @@ const Typeface& TypefaceFor(const FontRequest& request) {
     std::string name = "LiberationSans-";
     if (request.family == u"Liberation Serif" || request.family == u"Times New Roman") name = "LiberationSerif-";
     if (request.family == u"Liberation Mono" || request.family == u"Courier") name = "LiberationMono-";
-    name += NarrowToLowBytes(StyleOf(request));
+    name += WideToNarrow(StyleOf(request));
     std::erase(name, ' ');
     return Typeface::Installed(name);
 }
@@ -46,7 +46,7 @@ u32 DeviceFontNumber(const std::u16string& face) {
     for (u32 i = 0; i < fonts.size(); ++i) {
         if (fonts[i].face == face) return i + 1;
     }
-    throw std::invalid_argument("The printer has no font " + NarrowToLowBytes(face));
+    throw std::invalid_argument("The printer has no font " + WideToNarrow(face));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string StoredJobName(CApiHostDevice& device, const JobSettings& job) {
     if (job.HasCustomJobName()) return CutName(job.CustomJobName(), kMaxJobName);
 
     const std::u16string_view document = TextAt(device.GetDocumentName());
-    if (!platform::GetSystemVersion().isNt) return NarrowToLowBytes(document.substr(0, kMaxJobName));
+    if (!platform::GetSystemVersion().isNt) return WideToNarrow(document.substr(0, kMaxJobName));
     const std::string name = ToAnsi(document);
     return name.size() <= kMaxJobName ? name : std::string();
 }

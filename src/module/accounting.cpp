@@ -51,7 +51,7 @@ void SendAccountingComments(CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
     if (!driver || !driver->WantsPrintManagerComments()) return;
     device.Write(VerbalineComment(
-        {"Vnpm=", NarrowToLowBytes(TextOf(driver->wszVnpmInfo1)), ":", NarrowToLowBytes(TextOf(driver->wszVnpmInfo2))},
+        {"Vnpm=", WideToNarrow(TextOf(driver->wszVnpmInfo1)), ":", WideToNarrow(TextOf(driver->wszVnpmInfo2))},
         "\n"));
 
     const JobSettings* job = JobOf(device);

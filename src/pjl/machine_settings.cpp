@@ -31,7 +31,7 @@ std::string ReadText(const char* name, const TextForm& form) {
     const auto value = platform::ReadMachineValue(kSharedFilesKey, name);
     const std::u16string text = value && value->type == ValueType::Text ? WideTextOf(value->bytes) : u"";
     const auto isAllowed = [&](char16_t c) { return c >= form.lowest && c <= form.highest; };
-    if (text.size() == form.length && std::all_of(text.begin(), text.end(), isAllowed)) return NarrowToLowBytes(text);
+    if (text.size() == form.length && std::all_of(text.begin(), text.end(), isAllowed)) return WideToNarrow(text);
     TraceUnusable(name);
     return {};
 }

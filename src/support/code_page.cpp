@@ -34,7 +34,7 @@ std::u16string WidenText(std::string_view text, u32 codePage, bool force) {
 
 std::string NarrowText(std::u16string_view text, u32 codePage, bool force) {
     constexpr size_t kMaxBytes = 16384;
-    if (!force && codePage == 0) return NarrowToLowBytes(text);
+    if (!force && codePage == 0) return WideToNarrow(text);
     return WithinLimit(platform::ToMultiByte(text, codePage), text.empty(), kMaxBytes);
 }
 

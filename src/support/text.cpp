@@ -30,7 +30,7 @@ std::u16string WidenBytes(std::string_view text) {
     return wide;
 }
 
-std::string NarrowToLowBytes(std::u16string_view text) {
+std::string WideToNarrow(std::u16string_view text) {
     std::string narrow(text.size(), 0);
     std::transform(text.begin(), text.end(), narrow.begin(), [](char16_t c) { return static_cast<char>(c); });
     // A low byte of zero, as that of U+4E00, is a terminator like any other.
@@ -46,7 +46,7 @@ std::u16string MultiByteToWide(std::string_view text, u32 codePage) {
 
 std::string WideToMultiByte(std::u16string_view text, u32 codePage) {
     std::string bytes = platform::ToMultiByte(text, codePage);
-    if (bytes.empty() || bytes.size() > kMaxConverted) return NarrowToLowBytes(text.substr(0, kMaxConverted));
+    if (bytes.empty() || bytes.size() > kMaxConverted) return WideToNarrow(text.substr(0, kMaxConverted));
     return bytes;
 }
 

@@ -44,7 +44,7 @@ constexpr bool StoreText(Char (&field)[size], std::type_identity_t<std::basic_st
 
 // Character by character, with no code page: a byte keeps its value, a wide character its low byte.
 std::u16string WidenBytes(std::string_view text);
-std::string NarrowToLowBytes(std::u16string_view text);
+std::string WideToNarrow(std::u16string_view text);
 
 // In a code page, up to 4092 characters or bytes. What cannot be converted goes character by character.
 std::u16string MultiByteToWide(std::string_view text, u32 codePage);

@@ -61,7 +61,7 @@ u16 GetDeviceFontStyle(const FontInfo& font, const FontFileName& fontFile) {
 
 FontSelection SelectionOf(CApiHostDevice& device, const FontInfo& font, u16 symbolSet) {
     FontFileName fontFile;
-    if (const FontFileRecord* record = FontFileOf(device)) fontFile = NarrowToLowBytes(TextOf(record->wszFontFile));
+    if (const FontFileRecord* record = FontFileOf(device)) fontFile = WideToNarrow(TextOf(record->wszFontFile));
     return {FontHeightPoints(font), symbolSet, GetDeviceFontStyle(font, fontFile),
             GetDeviceFontStrokeWeight(font, fontFile)};
 }

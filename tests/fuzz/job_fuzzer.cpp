@@ -111,7 +111,7 @@ void SetUpMachine(Input& input) {
 
     machine.libraries[u"C:\\Drivers\\ZVPLSWIP.DLL"].Export(
         "GetIPv6AddrStr", +[](char* out) -> i32 {
-            out[NarrowToLowBytes(g_siblingText).copy(out, 45)] = 0;
+            out[WideToNarrow(g_siblingText).copy(out, 45)] = 0;
             return 1;
         });
 }

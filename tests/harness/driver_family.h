@@ -48,7 +48,7 @@ public:
         s_installed = this;
         library.Export(
             "GetClass", +[](const char16_t* fileName) -> CApiPrintManagerClient* {
-                s_installed->calls.push_back("GetClass " + NarrowToLowBytes(fileName));
+                s_installed->calls.push_back("GetClass " + WideToNarrow(fileName));
                 return s_installed;
             });
     }
@@ -77,7 +77,7 @@ private:
             Bind(6,
                  [](FakePrintManager& self, PrintManagerItem item, const char16_t* text) {
                      self.calls.push_back("SetItem " + std::to_string(static_cast<u32>(item)) + ' ' +
-                                          NarrowToLowBytes(text));
+                                          WideToNarrow(text));
                  }),
         };
         return table.Operations();

@@ -44,7 +44,7 @@ void Fill(char16_t (&field)[size], std::u16string_view text) {
 
 template <size_t size>
 void Fill(char (&field)[size], std::u16string_view text) {
-    NarrowToLowBytes(text).copy(field, size);
+    WideToNarrow(text).copy(field, size);
 }
 
 // A job on a model that takes every line that can carry outside text.
@@ -117,7 +117,7 @@ struct Scene : TestJob {
 
 struct Text {
     std::u16string wide;
-    std::string narrow = NarrowToLowBytes(wide);
+    std::string narrow = WideToNarrow(wide);
 };
 
 enum class Kind { Public, Secret };
@@ -234,7 +234,7 @@ TEST_P(OutsideText, CannotBreakOutOfItsLine) {
         ASSERT_EQ(harmless.error, "");
 
         for (const std::u16string& text : kHostileTexts) {
-            SCOPED_TRACE(Readable(NarrowToLowBytes(text.substr(0, 30))) + " in " + std::to_string(system.codePage));
+            SCOPED_TRACE(Readable(WideToNarrow(text.substr(0, 30))) + " in " + std::to_string(system.codePage));
             const Stream hostile = ReadJob(PrintWith(GetParam(), text, system));
             EXPECT_EQ(hostile.error, "");
             EXPECT_EQ(FirstExtraItem(hostile, harmless), "");

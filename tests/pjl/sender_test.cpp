@@ -154,7 +154,7 @@ TEST_F(Sender, ASiblingLibraryIsLoadedOnlyByAFullPath) {
     for (const auto& [directory, loads] : directories) {
         settings.driverDirectory = directory;
         Machine().libraries[directory + u"a.dll"];
-        EXPECT_EQ(static_cast<bool>(LoadSiblingLibrary(settings, u"a.dll")), loads) << NarrowToLowBytes(directory);
+        EXPECT_EQ(static_cast<bool>(LoadSiblingLibrary(settings, u"a.dll")), loads) << WideToNarrow(directory);
     }
 }
 
