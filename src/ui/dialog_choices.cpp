@@ -36,6 +36,20 @@ const EastAsianLook* EastAsianLookOf(Language language) {
     return nullptr;
 }
 
+}  // namespace
+
+bool IsWindows2000OrLater(u32 windowsMajorVersion) {
+    constexpr u32 kWindows2000 = 5;
+    return windowsMajorVersion >= kWindows2000;
+}
+
+bool IsVistaOrLater(u32 windowsMajorVersion) {
+    constexpr u32 kWindowsVista = 6;
+    return windowsMajorVersion >= kWindowsVista;
+}
+
+namespace {
+
 bool UsesSegoeUI(u16 languageId) {
     constexpr u16 kFrenchOfCanada = 0x0C0C;
     constexpr u16 kPortugueseOfPortugal = 0x0816;

@@ -23,6 +23,10 @@ enum class DialogString : u16 {
     KoreanFace = 1888,
 };
 
+// Template 106 names "Microsoft Sans Serif", a font that came with Windows 2000; "Segoe UI" came with Vista.
+bool IsWindows2000OrLater(u32 windowsMajorVersion);
+bool IsVistaOrLater(u32 windowsMajorVersion);
+
 u16 SettingsTemplateId(Language language, bool windows2000OrLater);
 u16 MailboxTemplateId(Language language, bool ansi);
 

@@ -14,6 +14,15 @@ constexpr bool kWindows2000OrLater = true;
 constexpr bool kVista = true;
 constexpr bool kBeforeVista = false;
 
+// Windows 2000 is version 5.0 and Vista 6.0; NT 4.0 and XP (5.1) fall on either side.
+TEST(DialogTemplate, TellsTheWindowsVersionsThatBroughtItsFonts) {
+    EXPECT_FALSE(IsWindows2000OrLater(4));
+    EXPECT_TRUE(IsWindows2000OrLater(5));
+    EXPECT_FALSE(IsVistaOrLater(5));
+    EXPECT_TRUE(IsVistaOrLater(6));
+    EXPECT_TRUE(IsVistaOrLater(10));
+}
+
 TEST(DialogTemplate, FollowsThePrimaryLanguageAndForWesternOnesThePlatform) {
     const struct {
         u32 languageId;

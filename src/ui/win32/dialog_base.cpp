@@ -13,12 +13,6 @@ namespace {
 constexpr u32 kHostFaceCapacity = 16;
 constexpr int kTallerControlPixels = 2;
 
-// "Segoe UI" came with Windows Vista.
-bool IsVistaOrLater() {
-    constexpr u32 kWindowsVista = 6;
-    return platform::GetSystemVersion().major >= kWindowsVista;
-}
-
 int PixelsOfPoints(HWND window, int points) {
     const HDC dc = GetDC(window);
     const int pixels = MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -55,7 +49,8 @@ void CApiPDLDlg::Release() {
 void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title) {
     CApiHostSettings* settings = Settings();
     if (!settings) return;
-    const SmallFont font = SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi, IsVistaOrLater());
+    const SmallFont font = SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi,
+                                               IsVistaOrLater(platform::GetSystemVersion().major));
 
     for (const ControlText& control : controls) {
         if (font.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);

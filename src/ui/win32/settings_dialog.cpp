@@ -18,12 +18,6 @@ constexpr ControlText kControlTexts[] = {
 
 constexpr HelpId kHelpIds[] = {{IDC_PRINT_TEXT_AS_BLACK, 166}, {IDC_SETTINGS_GROUP, kNoHelp}, {0, 0}};
 
-// Template 106 names "Microsoft Sans Serif", a font that came with Windows 2000.
-bool IsWindows2000OrLater() {
-    constexpr u32 kWindows2000 = 5;
-    return platform::GetSystemVersion().major >= kWindows2000;
-}
-
 }  // namespace
 
 void* PCL5EDLG::Destroy(u32 flags) {
@@ -71,7 +65,7 @@ i32 PCL5EDLG::OnInitDialog(HWND hDlg, WPARAM /*wParam*/, LPARAM /*lParam*/) {
 
 // `Init` has just read the language, from the user's override or else the host's.
 u16 PCL5EDLG::GetDialogTemplateId() const {
-    return SettingsTemplateId(m_language, IsWindows2000OrLater());
+    return SettingsTemplateId(m_language, IsWindows2000OrLater(platform::GetSystemVersion().major));
 }
 
 void PCL5EDLG::SetControlTexts(HWND hDlg) {
