@@ -274,5 +274,23 @@ TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     }
 }
 
+// Glyph index 0 is a glyph, so an empty run of them is not told by its first code but by its count, and a run of
+// none has no code or position to read: it gets its background and nothing else.
+TEST_F(BitmapFont, AnEmptyRunOfGlyphIndicesGetsItsBackgroundAndNothingElse) {
+    Font& font = NewFont({.glyphIndices = true});
+    TextRun run(font, {100, 200}, std::vector<u16>{});
+    run.params.pwCodes = nullptr;
+    run.params.pPositions = nullptr;
+    const Rect background{0, 0, 99, 99};
+    run.params.prcOpaque = &background;
+    run.params.pOpaqueBrush = &run.brush;
+    Draw(run);
+    const Printout printout = Finish();
+    EXPECT_EQ(printout.stream.Count("*cP"), 1U);
+    EXPECT_EQ(printout.stream.Count("*cD"), 0U);
+    EXPECT_EQ(printout.stream.Count("(X"), 0U);
+    EXPECT_TRUE(printout.characters.empty());
+}
+
 }  // namespace
 }  // namespace pcl5e::test
