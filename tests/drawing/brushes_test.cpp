@@ -163,6 +163,7 @@ TEST_F(Brushes, ASmallBitmapIsEnlargedDotForDotTheRightWayUp) {
     EXPECT_THAT(Download(brush).dots.Picture(), ElementsAre("##....", "##....", "....##", "....##"));
 }
 
+// A job that names no resolution (0) has its pages at 600 dpi, and its patterns with them.
 TEST_F(Brushes, ABitmapGrowsWithTheResolutionAndThePatternCell) {
     const struct {
         i16 printQuality;
@@ -174,7 +175,7 @@ TEST_F(Brushes, ABitmapGrowsWithTheResolutionAndThePatternCell) {
     } cases[] = {
         {600, 0, false, false, 4, 600}, {1200, 1, false, false, 4, 600}, {-4, 7, false, false, 4, 600},
         {300, 0, false, false, 2, 300}, {600, 2, false, false, 2, 600},  {300, 3, false, false, 1, 300},
-        {600, 0, true, false, 1, 600},  {600, 0, false, true, 1, 600},
+        {600, 0, true, false, 1, 600},  {600, 0, false, true, 1, 600},   {0, 0, false, false, 4, 600},
     };
     i32 width = 16;
     for (const auto& c : cases) {

@@ -114,6 +114,36 @@ TEST_F(Paths, RoundFiguresAreCirclesInStretchedUnits) {
     EXPECT_THAT(TakeStream().Values("WG"), testing::ElementsAre(6));
 }
 
+// A quality code, or 0, names no resolution: the page is set up at 600 dpi, and its figures and pens must keep to it.
+TEST_F(Paths, AJobThatNamesNoResolutionDrawsInTheUnitsOfItsPage) {
+    const struct {
+        i16 quality;
+        Rect box;
+        const char* circle;
+        u32 penWidth;
+        const char* look;
+    } cases[] = {
+        {0,
+         {0, 0, 400, 200},
+         "PE(<=200,100) SC0,1.693333,0,-0.846667,2 PM CI200 PM1 PM2 ",
+         6,
+         "PW0.254000,1 UL1,60,30 LT1,3.810000,1"},
+        {-4,
+         {0, 0, 200, 400},
+         "PE(<=100,200) SC0,1.693333,0,-3.386667,2 PM CI100 PM1 PM2 ",
+         3,
+         "PW0.127000,1 UL2,60,30 LT2"},  // the length stays as it was
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quality);
+        settings.devMode.dmPrintQuality = c.quality;
+        EXPECT_EQ(Filled(Path().Circle(c.box)), c.circle + kPageScale + " FP0");
+        Pen dashed(kBlack, c.penWidth, PenStyle::Of(DashStyle::Dash));
+        paint.Stroke(Path().Polyline({{0, 0}, {9, 9}}), &dashed);
+        EXPECT_EQ(TakeCommands({"PW", "UL", "LT"}), c.look);
+    }
+}
+
 TEST_F(Paths, PiesAndChordsRunCounterClockwiseOnThePage) {
     const struct {
         Point start;
