@@ -3,6 +3,7 @@
 #include "module/pdl_init.h"
 #include "pjl/hand_over.h"
 #include "pjl/pjl_line.h"
+#include "support/name_text.h"
 #include "support/numbers.h"
 #include "support/trace.h"
 
@@ -88,7 +89,8 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiHostDevice& device) const {
 
     const auto handedPassword = take(kPassword);
     const std::string password(handedPassword ? TextOfValue(*handedPassword) : TextOf(job->szUserBoxPassword));
-    pjl.Escaped("KUSERBOXPASSWORD", password.substr(0, kMaxBoxPassword));
+    // Between characters: the first byte of one, left alone before the closing quote, can swallow it.
+    pjl.Escaped("KUSERBOXPASSWORD", CutName(password, kMaxBoxPassword));
 }
 
 }  // namespace pcl5e

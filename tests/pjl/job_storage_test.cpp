@@ -1,4 +1,5 @@
 // The hold lines, their access codes, the copies line and the user box.
+#include "tests/harness/readable.h"
 #include "tests/pjl/identity_fixture.h"
 
 namespace pcl5e::test {
@@ -236,6 +237,24 @@ TEST_F(UserBox, ThatWasPromptedForIsRemovedByTheHost) {
     driver.bPdlSelect = 0;
     EXPECT_EQ(Lines(), Box("12345", "typed"));
     EXPECT_THAT(settings.userValues, testing::IsEmpty());
+}
+
+TEST_F(UserBox, APasswordIsCutToSixteenBytesBetweenCharacters) {
+    Machine().processPath = u"C:\\Windows\\explorer.exe";
+    const struct {
+        u32 codePage;
+        std::string handed, sent;
+    } cases[] = {
+        {932, "0123456789abcde\x82\xA0", "0123456789abcde"},
+        {932, "0123456789abcd\x82\xA0x", "0123456789abcd<82><A0>"},
+        {1252, "0123456789abcde\xC3\xA9", "0123456789abcde"},
+    };
+    for (const auto& c : cases) {
+        Machine().ansiCodePage = c.codePage;
+        HandOver(u"CustomBoxNum", "\x07\0\0\0"s);
+        HandOver(u"CustomBoxPass", c.handed);
+        EXPECT_EQ(Readable(Lines()), Box("0007", c.sent)) << Readable(c.handed);
+    }
 }
 
 }  // namespace

@@ -235,5 +235,21 @@ TEST_F(LegacyJobProcess, TheJobNameIsCutToSixteenBytesBetweenCharacters) {
     EXPECT_THAT(Header(), HasSubstr("USERNAME=\"No UserName\"\r\nJOBNAME=\"\"\r\n"));
 }
 
+TEST_F(LegacyJobProcess, TheUserAndTheCustomJobNameAreCutToSixteenBytesBetweenCharacters) {
+    Machine().ansiCodePage = 932;
+    job.dwJobNameFlags = 1;
+    const std::pair<const char*, const char*> cases[] = {
+        {"0123456789abcde\x82\xA0", "0123456789abcde"},
+        {"0123456789abcd\x82\xA0x", "0123456789abcd<82><A0>"},
+        {"0123456789abcdefg", "0123456789abcdef"},
+    };
+    for (const auto& [name, sent] : cases) {
+        StoreText(driver.szUserName, name);
+        StoreText(job.szCustomJobName, name);
+        EXPECT_THAT(Header(), HasSubstr("USERNAME=\"" + std::string(sent) + "\"\r\nJOBNAME=\"" + sent + "\"\r\n"))
+            << Readable(name);
+    }
+}
+
 }  // namespace
 }  // namespace pcl5e::test
