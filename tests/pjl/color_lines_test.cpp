@@ -108,5 +108,15 @@ TEST(ColorLines, EachPresetHasANewerAndAnOlderName) {
     EXPECT_EQ(line(), "KCOLORPRODUCT=AUTO1 \r\n");
 }
 
+// The printer takes a level as a number with its decimals; "inf" or "nan" would be none.
+TEST(ColorLines, ALevelThatIsNoNumberGoesOutAsZero) {
+    for (const f32 level : {INFINITY, -INFINITY, NAN}) {
+        LineRig r;
+        AdjustColors(r);
+        r.job.fSaturation = level;
+        EXPECT_EQ(r.Lines(kColorLines), kGloss + "KSATURATION=0.000000 \r\n") << level;
+    }
+}
+
 }  // namespace
 }  // namespace pcl5e::test

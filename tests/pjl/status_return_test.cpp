@@ -146,5 +146,11 @@ TEST_F(FinishNotice, SuspendModeGoesOnlyWithTheNotice) {
     EXPECT_EQ(Sent(CPDLInit::SendPJL_SETKJOBSUSPENDMODE) + Line(), "");
 }
 
+// A panel can show a double quote, but inside the quoted value it would end the message early.
+TEST_F(StatusReturn, AnOperatorMessageWithADoubleQuoteGoesOutEmpty) {
+    StoreText(job.szOperatorMsg, "Load \"A4\" paper");
+    EXPECT_EQ(Sent(CPDLInit::SendPJL_OPMSG), "@PJL OPMSG DISPLAY=\"\"\r\n");
+}
+
 }  // namespace
 }  // namespace pcl5e::test
