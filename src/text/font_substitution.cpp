@@ -66,12 +66,13 @@ void SubstituteDeviceFont(CApiHostDevice& device, FontInfo& font) {
     if (!fonts) return;
 
     const std::vector<FontSubRecord> table = CFontSubList(*settings).GetFontSubData();
-    const std::optional<std::u16string_view> face = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
-    if (!face) return;
+    const std::optional<std::u16string_view> baseFace = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
+    if (!baseFace) return;
+    const std::u16string_view face = *baseFace;
     // A stored number may date from a longer font table.
     const u16 count = fonts->GetCount();
     const auto match = std::ranges::find_if(table, [&](const FontSubRecord& record) {
-        return record.trueTypeFace == *face && record.deviceFont != 0 && record.deviceFont <= count;
+        return record.trueTypeFace == face && record.deviceFont != 0 && record.deviceFont <= count;
     });
     if (match == table.end()) return;
 
