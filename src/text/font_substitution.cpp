@@ -2,6 +2,7 @@
 #include "text/font_substitution.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/font_sub_list.h"
 
@@ -24,10 +25,12 @@ std::u16string_view DeviceFamily(CApiHostFontTable& fonts, u32 number) {
     return WithoutStyle(fonts.GetFaceName(number - 1), fonts.GetStyleName(number - 1));
 }
 
-// Empty for a device font that the table lacks.
-std::u16string_view GetBaseFaceName(const FontInfo& font, CApiHostFontTable& fonts, PlatformKind platform) {
+// None for a device font that the table lacks: an empty name would match the records of nameless faces.
+std::optional<std::u16string_view> GetBaseFaceName(const FontInfo& font, CApiHostFontTable& fonts,
+                                                   PlatformKind platform) {
     if (font.IsNumberedDeviceFont()) {
-        return font.dwDeviceFont <= fonts.GetCount() ? DeviceFamily(fonts, font.dwDeviceFont) : std::u16string_view();
+        if (font.dwDeviceFont > fonts.GetCount()) return std::nullopt;
+        return DeviceFamily(fonts, font.dwDeviceFont);
     }
     if (font.IsShiftJis() || (platform == PlatformKind::Ansi && !font.IsDeviceFont())) return font.FaceName();
     return WithoutStyle(font.pwszFaceName, font.pwszStyleName);
@@ -68,7 +71,9 @@ void SubstituteDeviceFont(CApiHostDevice& device, FontInfo& font) {
     if (!fonts) return;
 
     const std::vector<FontSubRecord> table = CFontSubList(*settings).GetFontSubData();
-    const std::u16string_view face = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
+    const std::optional<std::u16string_view> baseFace = GetBaseFaceName(font, *fonts, settings->GetPlatformKind());
+    if (!baseFace) return;
+    const std::u16string_view face = *baseFace;
     // A stored number may date from a longer font table.
     const u16 count = fonts->GetCount();
     const auto match = std::ranges::find_if(table, [&](const FontSubRecord& record) {

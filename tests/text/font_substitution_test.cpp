@@ -178,12 +178,14 @@ TEST_F(FontSubstitution, CopesWithAnyNumberAndLengthOfDeviceFaces) {
     const u32 longName = AddDeviceFont(std::u16string(500, u'L'), std::u16string(100, u'S'));
     const u32 styleFirst = AddDeviceFont(u"Bold Face", u"Bold");
     const u32 nameless = AddDeviceFont(u"", u"Regular");
-    Store(Pair(u"Swiss", std::u16string(31, u'L')) + Pair(u"Roman", u"Bold Face") + Pair(u"Courier", u""));
+    Store(Pair(u"Swiss", std::u16string(31, u'L')) + Pair(u"Roman", u"Bold Face") + Pair(u"Courier", u"") +
+          Pair(u"", u""));
     EXPECT_EQ(NumberFor(), longName);
     EXPECT_EQ(NumberFor({.family = u"Roman"}), styleFirst);
     // A face without a name is listed like any other.
     EXPECT_EQ(NumberFor({.family = u"Courier"}), nameless);
 
+    // A device font that the table lacks has no face to look up, not an empty one.
     FontInfo unlisted = Described({});
     unlisted.UseDeviceFont(9999);
     EXPECT_EQ(Substituted(unlisted).dwDeviceFont, 9999U);

@@ -1,6 +1,8 @@
 // TrueType fonts as the printer gets them, and what becomes of fonts that it must not get.
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "standin/text_run.h"
 #include "tests/harness/page_renderer.h"
 #include "tests/harness/test_job.h"
@@ -116,7 +118,10 @@ TEST(TrueTypeFont, SendsHeaderAndCharacterByteForByte) {
     std::ranges::copy(Words({-256, -100, 2048, 900, 0, 0, 0, 0, 0}), std::back_inserter(head));
     job.font.outlines.tables.clear();
     job.font.outlines.SetTable(TableTag("head"), head);
-    job.font.outlines.SetTable(TableTag("OS/2"), Bytes(42, 'p'));
+    // Each byte its own offset, so that the PANOSE numbers show where they were taken from.
+    Bytes os2(42);
+    std::iota(os2.begin(), os2.end(), u8{0});
+    job.font.outlines.SetTable(TableTag("OS/2"), os2);
     job.font.outlines.SetTable(TableTag("hhea"), Bytes(36, 'a'));
     job.font.outlines.SetTable(TableTag("hmtx"), Bytes(10, 'x'));
     job.font.outlines.SetTable(TableTag("maxp"), Bytes(32, 'm'));
@@ -134,7 +139,7 @@ TEST(TrueTypeFont, SendsHeaderAndCharacterByteForByte) {
                                       0,  0xF000, 0x0200, 0, 0,    0,    0, 0xFFFF, 0,   0, 0, 0}) +
                                "A name beyond si" + words({2048, 0, 0, 0x0100}) +                             //
                                "GC" + words({0, 12, 0, 0xFFFF, 1, 0, 255, 32}) +                              //
-                               "PA" + words({0, 10}) + "pppppppppp" +                                         //
+                               "PA" + words({0, 10}) + " !\"#$%&'()" +                                        //
                                "GT" + words({0, 276, 1, 0, 8, 64, 2, 32}) +                                   //
                                "headsum!" + words({0, 140, 0, 54}) + "hhea" + words({0, 0, 0, 196, 0, 36}) +  //
                                "hmtx" + words({0, 0, 0, 232, 0, 10}) + "maxp" + words({0, 0, 0, 244, 0, 32}) + filler +
@@ -247,7 +252,7 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
 
 TEST(TrueTypeFont, ARunWhoseGlyphsTogetherPassWhatItMayHoldGoesAsBitmaps) {
     TrueTypeJob job;
-    // Each glyph within its own bound: four components of 30,010 bytes and itself, 120,078 bytes in all.
+    // Each glyph within its own bound: four components of 30,010 bytes and itself, 120,084 bytes in all.
     job.font.outlines.glyphs[1] = Bytes(30000);
     std::u16string text;
     for (char16_t character = 0x100; character < 0x100 + 300; ++character) {
