@@ -51,8 +51,7 @@ void SendAccountingComments(CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
     if (!driver || !driver->WantsPrintManagerComments()) return;
     device.Write(VerbalineComment(
-        {"Vnpm=", WideToNarrow(TextOf(driver->wszVnpmInfo1)), ":", WideToNarrow(TextOf(driver->wszVnpmInfo2))},
-        "\n"));
+        {"Vnpm=", WideToNarrow(TextOf(driver->wszVnpmInfo1)), ":", WideToNarrow(TextOf(driver->wszVnpmInfo2))}, "\n"));
 
     const JobSettings* job = JobOf(device);
     if (!job) return;
