@@ -106,6 +106,22 @@ TEST_F(GraphicsText, AHugeGlyphPrintsTheLittleThatTheClipOrTheBoxShows) {
     EXPECT_EQ(printout.Page().CountInk(), 50U + 8U);
 }
 
+// Positions beyond 16 bits stay where they are: cut to 16 bits, a glyph far beyond the page would land on it.
+TEST_F(GraphicsText, AGlyphFarBeyondThePageDoesNotWrapOntoIt) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage bar = GlyphImage::Blank(8, 2);
+    bar.bits = {0xFF, 0xFF};
+    font.SetGlyph('a', bar);
+    TextRun run(font, {0, 0}, u"aaa");
+    run.positions = {{10, 200}, {65536 + 30, 200}, {40, 65536 + 200}};
+    standin::Clip clip{{0, 0, 1000, 1000}};
+    run.params.pClip = &clip;
+    Draw(run);
+
+    EXPECT_EQ(Finish().Page().InkBounds(), (DotBox{10, 200, 18, 202}));
+}
+
 TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
     TextRun run(NewFont({.points = 130}), {100, 1000}, u".W");
     Draw(run);
