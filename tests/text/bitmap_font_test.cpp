@@ -273,6 +273,18 @@ TEST_F(BitmapFont, AGlyphTooLargeForACharacterOnlyInThePrintedTurnIsLeftOut) {
               DotsOf(font.GlyphOf('b')->Image(GlyphRotation::Backward)));
 }
 
+// A device mode without a vertical resolution leaves the glyphs at the page's, which the header must give.
+TEST_F(BitmapFont, AResolutionThatTheDeviceModeLacksIsThePrintQuality) {
+    for (const i16 resolution : {0, -600}) {
+        job.settings.devMode.dmYResolution = resolution;
+        Draw(NewFont({.points = resolution == 0 ? 10.0F : 14.0F}), {100, 200}, u"a");
+    }
+    const Printout printout = Finish();
+    ASSERT_EQ(printout.fonts.size(), 2U);
+    EXPECT_EQ(printout.fonts[0]->resolution, 600);
+    EXPECT_EQ(printout.fonts[1]->resolution, 600);
+}
+
 TEST_F(BitmapFont, OnlyTheFirstPositionIsClampedAndOnlyWhenTheJobAsks) {
     Font& font = NewFont();
     EXPECT_THAT(Readable(Draw(font, {-5, 200}, u"cc")), EndsWith("<ESC>*p-5x200Y<80>!<ESC>*p45X<80>!"));
