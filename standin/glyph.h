@@ -28,6 +28,8 @@ public:
 
     // Forward turns the glyph anticlockwise about its position.
     const GlyphImage& Image(GlyphRotation rotation = GlyphRotation::None);
+    // Serves this image for the turn in place of the upright one turned, as a host may that draws each turn apart.
+    void SetTurned(GlyphRotation rotation, GlyphImage image) { m_turned[rotation] = std::move(image); }
 
 private:
     const GlyphBitmapRecord* Record(GlyphRotation rotation) { return &Image(rotation).record; }

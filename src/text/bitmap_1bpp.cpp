@@ -53,4 +53,17 @@ void ScaleBitmap1bpp(const u8* source, Size sourceSize, std::vector<u8>& target,
     }
 }
 
+void ScaleRowPart(const u8* source, Size sourceSize, Size targetSize, i64 y, i64 first, std::span<u8> target) {
+    std::ranges::fill(target, u8{0});
+    if (!source || GetBitmapBufferSize(sourceSize) == 0 || GetBitmapBufferSize(targetSize) == 0) return;
+
+    const u8* row = source + static_cast<size_t>(y * sourceSize.cy / targetSize.cy) * BytesForDots(sourceSize.cx);
+    if (sourceSize.cx == targetSize.cx) return ShiftRowBits(row, first, targetSize.cx - first, target);
+    const i64 dots = std::min<i64>(targetSize.cx - first, static_cast<i64>(target.size()) * 8);
+    for (i64 x = 0; x < dots; ++x) {
+        const i64 sourceX = (first + x) * sourceSize.cx / targetSize.cx;
+        if (row[sourceX / 8] & MaskOf(sourceX)) target[x / 8] |= MaskOf(x);
+    }
+}
+
 }  // namespace pcl5e

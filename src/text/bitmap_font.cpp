@@ -49,6 +49,7 @@ void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const Fo
     std::vector<u8> character;
     printer.SelectSoftFont(font);
     for (const MissingGlyph& wanted : missing) {
+        // The run may have been measured with its glyphs turned the other way, and the host may draw this turn larger.
         const std::optional<ScaledGlyph> glyph = glyphs.Find(wanted.code);
         if (!glyph || !FitsBitmapCharacter(glyph->offset, glyph->size)) continue;
         glyph->GetBits(bits);

@@ -27,6 +27,8 @@ u16 GetFontHeightDots(const FontInfo& font, i32 resolution) {
 
 }  // namespace
 
+// A device mode may leave the vertical resolution out. The page, and the host's glyphs with it, are then made at the
+// print quality, and a font header of no resolution, or a cell of no height, would be wrong for both.
 i32 TextResolution(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode && devMode->dmYResolution > 0 ? devMode->dmYResolution : PrintResolution(device);

@@ -10,9 +10,6 @@
 namespace pcl5e {
 namespace {
 
-// The most rows or columns that a raster graphic can have.
-constexpr i32 kMaxRasterDots = 32767;
-
 // The part of a glyph within the clip, or else within the text box and the page. It is empty for a blank, and for a
 // glyph that only touches the clip or lies beside the box. Nothing for a glyph that misses the clip.
 std::optional<Area> ShownPart(const Area& glyph, const TextOutParams& run) {
@@ -46,22 +43,19 @@ void CPdlPcl5e::TextOutAsGraphics(const TextOutParams& run) {
 
 void CPdlPcl5e::SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const TextOutParams& run) {
     const CFuncTrace trace("CPdlPcl5e::SendLargeBitmapFont()");
-    if (glyph.size.cx > kMaxRasterDots || glyph.size.cy > kMaxRasterDots) return;
-
     const Area whole = glyph.AreaAt(position);
     const std::optional<Area> shown = ShownPart(whole, run);
     if (!shown) return;
 
-    std::vector<u8> bits;
-    if (!shown->IsEmpty()) glyph.GetBits(bits);
-    const size_t rowSize = BytesForDots(glyph.size.cx);
-    std::vector<u8> row(BytesForDots(shown->Width()));
+    // Each row is made as it is sent, and no longer than one transfer carries: the page may scale a glyph far beyond
+    // what the spooler could hold, of which the clip shows a little.
+    const u8* source = shown->IsEmpty() ? nullptr : glyph.pSource->GetBits(glyph.rotation);
+    std::vector<u8> row(std::min(BytesForDots(shown->Width()), kLongestRasterRow));
 
     RasterGraphic::Start(*m_pPrinter, *shown);
     for (i64 y = shown->top; y < shown->bottom; ++y) {
         if (!row.empty()) {
-            const u8* source = &bits[static_cast<size_t>(y - whole.top) * rowSize];
-            ShiftRowBits(source, shown->left - whole.left, whole.right - shown->left, row);
+            ScaleRowPart(source, glyph.sourceSize, glyph.size, y - whole.top, shown->left - whole.left, row);
         }
         SendRasterRowPackBits(row);
     }

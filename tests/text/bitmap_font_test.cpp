@@ -255,6 +255,36 @@ TEST_F(BitmapFont, TurnedGlyphsGoTheWayOfThePagesOrientation) {
     EXPECT_EQ(printed.at(1).glyph->bitmap, DotsOf(font.GlyphOf('L')->Image(GlyphRotation::Forward)));
 }
 
+// The run is measured in one turn and printed in the other. A glyph that only the printed turn makes too large for a
+// character is left out: the character could not say its size, and no buffer has to hold its bits.
+TEST_F(BitmapFont, AGlyphTooLargeForACharacterOnlyInThePrintedTurnIsLeftOut) {
+    Font& font = NewFont();
+    job.host.glyphScale = {1 << GlyphScaleInfo::kRotatedBit, 1.0F};
+    font.GlyphOf('a')->SetTurned(GlyphRotation::Backward, GlyphImage{{{}, 0, -2000000, 2000000, 2000000}, {}});
+    Draw(font, {500, 500}, u"ab");
+
+    // Its code is printed all the same, as that of a glyph that the host lacks would be.
+    job.EndPage();
+    job.EndDoc();
+    const Printout printout = PrintJob(job.host.output);
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    ASSERT_EQ(printout.fonts[0]->glyphs.size(), 1U);
+    EXPECT_EQ(printout.fonts[0]->glyphs.begin()->second->bitmap,
+              DotsOf(font.GlyphOf('b')->Image(GlyphRotation::Backward)));
+}
+
+// A device mode without a vertical resolution leaves the glyphs at the page's, which the header must give.
+TEST_F(BitmapFont, AResolutionThatTheDeviceModeLacksIsThePrintQuality) {
+    for (const i16 resolution : {0, -600}) {
+        job.settings.devMode.dmYResolution = resolution;
+        Draw(NewFont({.points = resolution == 0 ? 10.0F : 14.0F}), {100, 200}, u"a");
+    }
+    const Printout printout = Finish();
+    ASSERT_EQ(printout.fonts.size(), 2U);
+    EXPECT_EQ(printout.fonts[0]->resolution, 600);
+    EXPECT_EQ(printout.fonts[1]->resolution, 600);
+}
+
 TEST_F(BitmapFont, OnlyTheFirstPositionIsClampedAndOnlyWhenTheJobAsks) {
     Font& font = NewFont();
     EXPECT_THAT(Readable(Draw(font, {-5, 200}, u"cc")), EndsWith("<ESC>*p-5x200Y<80>!<ESC>*p45X<80>!"));

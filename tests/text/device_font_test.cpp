@@ -118,6 +118,23 @@ TEST_F(DeviceFontText, AGlyphStaysWhenTheCentreOfItsCellIsWithinOneDotOfTheClip)
     EXPECT_EQ(Printed(), "bcfgjl");
 }
 
+// Without a vertical resolution in the device mode the cell's centre is measured at the print quality: from a height
+// of 0 it would be the baseline, and from a negative one below it, and glyphs within the clip would be lost.
+TEST_F(DeviceFontText, ACellsCentreIsMeasuredAtThePrintQualityWhenTheDeviceModeHasNoResolution) {
+    Font& font = NewFont({.family = u"Arial", .resident = true});
+    font.info.dwCellWidth = 40;
+    standin::Clip clip{{500, 500, 1000, 1000}};
+    const Point positions[] = {{700, 548}, {700, 549}, {700, 1050}, {700, 1051}};
+    for (const i16 resolution : {0, -600}) {
+        job.settings.devMode.dmYResolution = resolution;
+        TextRun run(font, {700, 700}, u"efgh");
+        run.params.pPositions = positions;
+        run.params.pClip = &clip;
+        Draw(run);
+    }
+    EXPECT_EQ(Printed(), "fgfg");
+}
+
 TEST_F(DeviceFontText, WithoutASimpleClipTheTextBoxFiltersAndWithoutPaperNothingDoes) {
     TextRun run(NewFont({.family = u"Courier", .resident = true}), {-10, 200}, u"abcd");
     standin::Clip complex{{0, 0, 5, 5}, {5, 5, 9, 9}};

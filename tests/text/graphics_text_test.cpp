@@ -64,6 +64,64 @@ TEST_F(GraphicsText, ACutRowKeepsWholeBytesOfTheGlyphAndItsWidthDoesTheRest) {
     EXPECT_THAT(Readable(Draw(run)), testing::EndsWith("<ESC>*p104x200Y<ESC>*r3s1t1A<ESC>*b0m1W#"));
 }
 
+// Each row is scaled from the host's bits as it is sent, so what a clip shows of a glyph counts, not its whole size.
+TEST_F(GraphicsText, TheShownPartOfAScaledGlyphIsScaledFromTheHostsBits) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage steps = GlyphImage::Blank(2, 2);
+    steps.bits = {0b10000000, 0b01000000};
+    font.SetGlyph('a', steps);
+    job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 3.0F};
+    TextRun run(font, {100, 200}, u"a");
+    standin::Clip clip{{102, 201, 105, 205}};
+    run.params.pClip = &clip;
+    Draw(run);
+
+    // Glyph rows 1 to 4 and columns 2 to 4 of the 6 x 6 dots.
+    EXPECT_THAT(Finish().Page().Picture({101, 200, 106, 206}),
+                ElementsAre(".....", ".#...", ".#...", "..##.", "..##.", "....."));
+}
+
+// A glyph larger than a raster graphic's count of columns or rows, or than the spooler could hold, still shows
+// where the clip or its box cuts it small.
+TEST_F(GraphicsText, AHugeGlyphPrintsTheLittleThatTheClipOrTheBoxShows) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage dot = GlyphImage::Blank(1, 1);
+    dot.SetInk(0, 0);
+    font.SetGlyph('a', dot);
+    job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 2000000.0F};
+
+    TextRun clipped(font, {50, 60}, u"a");
+    standin::Clip clip{{100, 100, 110, 105}};
+    clipped.params.pClip = &clip;
+    Draw(clipped);
+    TextRun boxed(font, {-1000000, 300}, u"a");
+    boxed.params.rcText = {200, 300, 204, 302};
+    Draw(boxed);
+
+    const Printout printout = Finish();
+    EXPECT_EQ(printout.Page().Cut({0, 0, 150, 150}).InkBounds(), (DotBox{100, 100, 110, 105}));
+    EXPECT_EQ(printout.Page().Cut({150, 250, 250, 350}).InkBounds(), (DotBox{50, 50, 54, 52}));
+    EXPECT_EQ(printout.Page().CountInk(), 50U + 8U);
+}
+
+// Positions beyond 16 bits stay where they are: cut to 16 bits, a glyph far beyond the page would land on it.
+TEST_F(GraphicsText, AGlyphFarBeyondThePageDoesNotWrapOntoIt) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage bar = GlyphImage::Blank(8, 2);
+    bar.bits = {0xFF, 0xFF};
+    font.SetGlyph('a', bar);
+    TextRun run(font, {0, 0}, u"aaa");
+    run.positions = {{10, 200}, {65536 + 30, 200}, {40, 65536 + 200}};
+    standin::Clip clip{{0, 0, 1000, 1000}};
+    run.params.pClip = &clip;
+    Draw(run);
+
+    EXPECT_EQ(Finish().Page().InkBounds(), (DotBox{10, 200, 18, 202}));
+}
+
 TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
     TextRun run(NewFont({.points = 130}), {100, 1000}, u".W");
     Draw(run);
