@@ -195,6 +195,19 @@ TEST(TrueTypeFont, FollowsEveryFormOfComponentDepthFirst) {
     EXPECT_THAT(printout.stream.Values("*cE"), ElementsAre(32801, 65535, 65535, 65535, 65535, 65535, 65535));
 }
 
+TEST(TrueTypeFont, SendsAComponentForEveryUseHoweverMany) {
+    TrueTypeJob job;
+    // 1,552 bytes that use a glyph of 10 bytes 257 times: 5,140 bytes of components.
+    job.OutlineOf(u'A') = Composite(std::vector<int>(257, 50));
+    job.font.outlines.glyphs[50] = Words({0, 0, 0, 0, 0});
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    std::vector<int> ids(258, 50);
+    ids[0] = job.IdOf(u'A');
+    EXPECT_EQ(DownloadedIds(printout), ids);
+}
+
 TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutlines) {
     using Damage = void (*)(TrueTypeJob&, TextRun&);
     const std::pair<const char*, Damage> cases[] = {
