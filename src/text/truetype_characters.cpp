@@ -61,9 +61,11 @@ bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
 
 bool TrueTypeCharacters::DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent, int depth) {
     if (!isSent && !DownloadTrueTypeGlyph(glyphId, outline)) return false;
-    // A blank has no outline at all.
-    if (outline.size() < kGlyphHeaderSize) return outline.empty();
+    // A blank has no outline at all. Only a composite is read past its number of contours, and its records follow
+    // its box.
+    if (outline.size() < sizeof(u16)) return outline.empty();
     if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return true;
+    if (outline.size() < kGlyphHeaderSize) return false;
 
     for (std::span<const u8> records = outline.subspan(kGlyphHeaderSize); records.size() >= sizeof(u16);) {
         const ComponentFlags flags{ReadU16(records, 0)};

@@ -208,6 +208,29 @@ TEST(TrueTypeFont, SendsAComponentForEveryUseHoweverMany) {
     EXPECT_EQ(DownloadedIds(printout), ids);
 }
 
+// Only a composite is read past its number of contours: the rest of an outline, however short, is the printer's.
+TEST(TrueTypeFont, SendsAnOutlineShorterThanItsBoxAsItStands) {
+    TrueTypeJob job;
+    const Bytes noContours{0, 0};
+    const Bytes nine{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const Bytes unknownParts{0xFF, 0xFE, 7};
+    job.OutlineOf(u'A') = noContours;
+    job.OutlineOf(u'B') = nine;
+    job.OutlineOf(u'C') = Composite({60});
+    job.font.outlines.glyphs[60] = unknownParts;
+    job.Draw(u"ABC");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'A'), job.IdOf(u'B'), job.IdOf(u'C'), 60));
+    // Each outline and 10 bytes: the composite has one record of 6 bytes after its box.
+    EXPECT_THAT(printout.stream.Values("(sW"), ElementsAre(12, 19, 26, 13));
+    const auto& outlines = printout.fonts[0]->outlines;
+    EXPECT_EQ(outlines.at(job.IdOf(u'A'))->outline, AsText(noContours));
+    EXPECT_EQ(outlines.at(job.IdOf(u'B'))->outline, AsText(nine));
+    EXPECT_EQ(outlines.at(60)->outline, AsText(unknownParts));
+    EXPECT_EQ(printout.characters.size(), 3U);
+}
+
 TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutlines) {
     using Damage = void (*)(TrueTypeJob&, TextRun&);
     const std::pair<const char*, Damage> cases[] = {
@@ -223,6 +246,10 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.font.outlines.glyphs[1] = Bytes(70000);
          }},
         {"one byte", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = {0xFF}; }},
+        {"a composite cut within its box",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Words({-1, 0, 0});
+         }},
         {"no component", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({}); }},
         {"a record cut short",
          [](TrueTypeJob& job, TextRun&) {
