@@ -346,6 +346,55 @@ TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
     EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
 }
 
+TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
+    const auto words = [](const std::vector<int>& values) { return AsText(Words(values)); };
+    const auto entry = [&](const char* tag, int offset, int length) {
+        return tag + words({0, 0, 0, offset, 0, length});
+    };
+    const auto fillers = [&](int count, int offset) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) entries += words({0, 0, 0, 0, 0, offset, 0, 0});
+        return entries;
+    };
+    const std::string head = std::string(54, 'h') + "\0\0"s;
+    const std::string hhea(36, 'a');
+    struct Case {
+        const char* listed;  // h for head, a for hhea
+        int headerSize;
+        std::string directory;
+        std::string data;
+    };
+    const Case cases[] = {
+        {"hah", 406, entry("head", 140, 54) + entry("hhea", 196, 36) + entry("head", 232, 54) + fillers(4, 288),
+         head + hhea + head},
+        {"hahahah", 590,
+         entry("head", 140, 54) + entry("hhea", 196, 36) + entry("head", 232, 54) + entry("hhea", 288, 36) +
+             entry("head", 324, 54) + entry("hhea", 380, 36) + entry("head", 416, 54),
+         head + hhea + head + hhea + head + hhea + head},
+        // One more would not fit.
+        {"hahahaha", 350, entry("head", 140, 54) + entry("hhea", 196, 36) + fillers(5, 232), head + hhea},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        TrueTypeJob job;
+        standin::Outlines& outlines = job.font.outlines;
+        outlines.tables.clear();
+        const auto headBytes = std::make_shared<const Bytes>(54, u8{'h'});
+        const auto hheaBytes = std::make_shared<const Bytes>(36, u8{'a'});
+        for (const char* letter = c.listed; *letter; ++letter) {
+            outlines.tables.push_back(*letter == 'h' ? standin::TrueTypeTable{TableTag("head"), 0, 54, headBytes}
+                                                     : standin::TrueTypeTable{TableTag("hhea"), 0, 36, hheaBytes});
+        }
+        job.Draw(u"A");
+        const Printout printout = job.Finish();
+        EXPECT_THAT(printout.stream.Values(")sW"), ElementsAre(c.headerSize));
+        const SoftFont& font = *printout.fonts.at(0);
+        ASSERT_TRUE(font.isTrueType);
+        EXPECT_EQ(font.segments.at("GT").substr(12), c.directory + entry("gdir", 0, 0) + c.data);
+        EXPECT_EQ(font.tables.at("head"), std::string(54, 'h'));
+    }
+}
+
 TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     const Rect background{10, 10, 19, 19};
     const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet) {
