@@ -438,5 +438,40 @@ TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
     EXPECT_LE(printout.peakFontMemory, 2000000U);
 }
 
+// Deleting the font to make room turns a run whose missing glyphs fit what it may hold into one whose glyphs, all
+// of them missing now, do not.
+TEST(TrueTypeFont, ARunThatTurnsToBitmapsAfterItsFontIsDeletedGetsItsBackgroundOnce) {
+    TrueTypeJob job;
+    job.font.outlines.glyphs[1] = Bytes(30000);
+    // 120,084 bytes each, with its four components.
+    job.OutlineOf(u'\u00E9') = Composite({1, 1, 1, 1});
+    job.Draw(u"\u00E9");
+    // With a glyph of 30,000 bytes, the run is reckoned at 280 of them, far more than the printer has room for.
+    std::u16string text = u"\u00E9X";
+    job.OutlineOf(u'X') = Bytes(30000);
+    for (char16_t character = 0x100; character < 0x100 + 279; ++character) {
+        job.OutlineOf(character) = Composite({1, 1, 1, 1});
+        text += character;
+    }
+    TextRun run(job.font, {100, 200}, text);
+    const Rect background{10, 10, 19, 19};
+    run.params.prcOpaque = &background;
+    run.params.pOpaqueBrush = &run.brush;
+    run.params.dwMix = MixOf(Rop2::Invert);
+    run.Draw(job);
+
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 2U);
+    EXPECT_FALSE(printout.fonts[0]->isHeld);
+    EXPECT_FALSE(printout.fonts[1]->isTrueType);
+    EXPECT_EQ(printout.characters.size(), 1 + text.size());
+    // Inverted once, the white page turns black within the box; a second time, it is white again.
+    int inked = 0;
+    for (int y = 11; y < 19; ++y) {
+        for (int x = 11; x < 19; ++x) inked += printout.Page().Ink(x, y);
+    }
+    EXPECT_EQ(inked, 64);
+}
+
 }  // namespace
 }  // namespace pcl5e::test
