@@ -233,7 +233,7 @@ private:
     void TextOutAsGraphics(const TextOutParams& run);
     void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const TextOutParams& run);
 
-    // text/truetype_font.cpp. False, with no character sent, when the run cannot go as outlines.
+    // text/truetype_font.cpp. False, with nothing sent, when the run cannot go as outlines.
     bool TextOutTrueTypeFont(const TextOutParams& run);
 
     const std::unique_ptr<CPcl5ePrinter> m_pPrinter;

@@ -21,9 +21,9 @@ constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead 
 constexpr size_t kMaxOutlineSize = kMaxCharacterBlockSize - kCharacterOverhead;
 
 // Far beyond what real fonts need. A composite that holds itself ends at the first of these, and one that uses its
-// parts over and over again, each sent anew, at the others. A run's characters are all held until they go out.
+// parts over and over again, each sent anew, at the others: every part adds its own bytes, and every record that is
+// walked lies in a part that did. A run's characters are all held until they go out.
 constexpr int kMaxCompositeDepth = 16;
-constexpr int kMaxComponentsPerGlyph = 256;
 constexpr size_t kMaxBytesPerGlyph = 128 << 10;
 constexpr size_t kMaxBytesPerRun = 32 << 20;
 
@@ -55,23 +55,21 @@ bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
     u32 size = 0;
     const u8* bytes = m_pGlyphSet->FindGlyph(glyphId, &size);
     const std::span<const u8> outline{bytes, bytes ? size : 0};
-    m_nComponents = 0;
     m_nByteLimit = std::min(m_bytes.size() + kMaxBytesPerGlyph, kMaxBytesPerRun);
     return AddCharacter(code, glyphId, outline) && DownloadTrueTypeGlyphTree(outline, glyphId, true, 0);
 }
 
 bool TrueTypeCharacters::DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent, int depth) {
     if (!isSent && !DownloadTrueTypeGlyph(glyphId, outline)) return false;
-    // A blank has no outline at all.
-    if (outline.size() < kGlyphHeaderSize) return outline.empty();
+    // A blank has no outline at all. Only a composite is read past its number of contours, and its records follow
+    // its box.
+    if (outline.size() < sizeof(u16)) return outline.empty();
     if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return true;
+    if (outline.size() < kGlyphHeaderSize) return false;
 
     for (std::span<const u8> records = outline.subspan(kGlyphHeaderSize); records.size() >= sizeof(u16);) {
         const ComponentFlags flags{ReadU16(records, 0)};
-        if (flags.RecordSize() > records.size() || !m_pFile || depth >= kMaxCompositeDepth ||
-            ++m_nComponents > kMaxComponentsPerGlyph) {
-            return false;
-        }
+        if (flags.RecordSize() > records.size() || !m_pFile || depth >= kMaxCompositeDepth) return false;
         const u16 component = ReadU16(records, 2);
         const u32 size = m_pFile->GetGlyphData(component, nullptr);
         if (size > kMaxOutlineSize) return false;

@@ -41,7 +41,6 @@ private:
     std::vector<u8> m_bytes;  // of all characters, back to back
 
     // For the glyph being added.
-    int m_nComponents = 0;
     size_t m_nByteLimit = 0;
 };
 

@@ -77,7 +77,11 @@ bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     if (!download) return false;
     FillOpaqueRect(run);
     if (!download->characters.IsEmpty() && !MakeRoomAndSend(*m_pPrinter, run, *glyphSet, std::move(*download))) {
-        return false;
+        // The background is down already, and a second coat would undo one that inverts.
+        TextOutParams withoutBackground = run;
+        withoutBackground.prcOpaque = nullptr;
+        TextOutBitmapFont(withoutBackground);
+        return true;
     }
     PrintWithSoftFont(run);
     return true;

@@ -148,21 +148,27 @@ void SendNullSegment(CPcl5ePrinter& printer) {
 
 }  // namespace
 
-// A table that is listed twice is taken once, and one that cannot be found is left out.
+// A table that is listed twice goes twice while the directory has room for all that the font lists, and else each
+// goes once: a directory that ran past its eight entries would put every table after it in the wrong place. A table
+// that cannot be found is left out.
 std::vector<SentTrueTypeTable> FindSentTables(CApiHostGlyphSet& glyphSet) {
     std::vector<SentTrueTypeTable> tables;
     u32 tag = 0;
     u32 length = 0;
     u32 checksum = 0;
     for (u32 index = 0; index < kMaxListedTables && glyphSet.GetTableAt(index, &tag, &length, &checksum); ++index) {
-        if (!IsSentTrueTypeTable(tag) || std::ranges::find(tables, tag, &SentTrueTypeTable::tag) != tables.end()) {
-            continue;
-        }
+        if (!IsSentTrueTypeTable(tag)) continue;
         u32 size = 0;
         const u8* bytes = glyphSet.FindTable(tag, &size);
         if (bytes || length == 0) tables.push_back({tag, checksum, {bytes, std::min(size, length)}});
     }
-    return tables;
+    if (tables.size() <= std::size(kSentTables)) return tables;
+
+    std::vector<SentTrueTypeTable> once;
+    for (const SentTrueTypeTable& table : tables) {
+        if (std::ranges::find(once, table.tag, &SentTrueTypeTable::tag) == once.end()) once.push_back(table);
+    }
+    return once;
 }
 
 u64 CPdlPcl5e::GetTrueTypeHeaderSize(std::span<const SentTrueTypeTable> tables) {

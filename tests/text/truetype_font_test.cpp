@@ -195,6 +195,42 @@ TEST(TrueTypeFont, FollowsEveryFormOfComponentDepthFirst) {
     EXPECT_THAT(printout.stream.Values("*cE"), ElementsAre(32801, 65535, 65535, 65535, 65535, 65535, 65535));
 }
 
+TEST(TrueTypeFont, SendsAComponentForEveryUseHoweverMany) {
+    TrueTypeJob job;
+    // 1,552 bytes that use a glyph of 10 bytes 257 times: 5,140 bytes of components.
+    job.OutlineOf(u'A') = Composite(std::vector<int>(257, 50));
+    job.font.outlines.glyphs[50] = Words({0, 0, 0, 0, 0});
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    std::vector<int> ids(258, 50);
+    ids[0] = job.IdOf(u'A');
+    EXPECT_EQ(DownloadedIds(printout), ids);
+}
+
+// Only a composite is read past its number of contours: the rest of an outline, however short, is the printer's.
+TEST(TrueTypeFont, SendsAnOutlineShorterThanItsBoxAsItStands) {
+    TrueTypeJob job;
+    const Bytes noContours{0, 0};
+    const Bytes nine{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const Bytes unknownParts{0xFF, 0xFE, 7};
+    job.OutlineOf(u'A') = noContours;
+    job.OutlineOf(u'B') = nine;
+    job.OutlineOf(u'C') = Composite({60});
+    job.font.outlines.glyphs[60] = unknownParts;
+    job.Draw(u"ABC");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'A'), job.IdOf(u'B'), job.IdOf(u'C'), 60));
+    // Each outline and 10 bytes: the composite has one record of 6 bytes after its box.
+    EXPECT_THAT(printout.stream.Values("(sW"), ElementsAre(12, 19, 26, 13));
+    const auto& outlines = printout.fonts[0]->outlines;
+    EXPECT_EQ(outlines.at(job.IdOf(u'A'))->outline, AsText(noContours));
+    EXPECT_EQ(outlines.at(job.IdOf(u'B'))->outline, AsText(nine));
+    EXPECT_EQ(outlines.at(60)->outline, AsText(unknownParts));
+    EXPECT_EQ(printout.characters.size(), 3U);
+}
+
 TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutlines) {
     using Damage = void (*)(TrueTypeJob&, TextRun&);
     const std::pair<const char*, Damage> cases[] = {
@@ -210,6 +246,10 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.font.outlines.glyphs[1] = Bytes(70000);
          }},
         {"one byte", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = {0xFF}; }},
+        {"a composite cut within its box",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Words({-1, 0, 0});
+         }},
         {"no component", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({}); }},
         {"a record cut short",
          [](TrueTypeJob& job, TextRun&) {
@@ -306,6 +346,55 @@ TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
     EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
 }
 
+TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
+    const auto words = [](const std::vector<int>& values) { return AsText(Words(values)); };
+    const auto entry = [&](const char* tag, int offset, int length) {
+        return tag + words({0, 0, 0, offset, 0, length});
+    };
+    const auto fillers = [&](int count, int offset) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) entries += words({0, 0, 0, 0, 0, offset, 0, 0});
+        return entries;
+    };
+    const std::string head = std::string(54, 'h') + "\0\0"s;
+    const std::string hhea(36, 'a');
+    struct Case {
+        const char* listed;  // h for head, a for hhea
+        int headerSize;
+        std::string directory;
+        std::string data;
+    };
+    const Case cases[] = {
+        {"hah", 406, entry("head", 140, 54) + entry("hhea", 196, 36) + entry("head", 232, 54) + fillers(4, 288),
+         head + hhea + head},
+        {"hahahah", 590,
+         entry("head", 140, 54) + entry("hhea", 196, 36) + entry("head", 232, 54) + entry("hhea", 288, 36) +
+             entry("head", 324, 54) + entry("hhea", 380, 36) + entry("head", 416, 54),
+         head + hhea + head + hhea + head + hhea + head},
+        // One more would not fit.
+        {"hahahaha", 350, entry("head", 140, 54) + entry("hhea", 196, 36) + fillers(5, 232), head + hhea},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        TrueTypeJob job;
+        standin::Outlines& outlines = job.font.outlines;
+        outlines.tables.clear();
+        const auto headBytes = std::make_shared<const Bytes>(54, u8{'h'});
+        const auto hheaBytes = std::make_shared<const Bytes>(36, u8{'a'});
+        for (const char* letter = c.listed; *letter; ++letter) {
+            outlines.tables.push_back(*letter == 'h' ? standin::TrueTypeTable{TableTag("head"), 0, 54, headBytes}
+                                                     : standin::TrueTypeTable{TableTag("hhea"), 0, 36, hheaBytes});
+        }
+        job.Draw(u"A");
+        const Printout printout = job.Finish();
+        EXPECT_THAT(printout.stream.Values(")sW"), ElementsAre(c.headerSize));
+        const SoftFont& font = *printout.fonts.at(0);
+        ASSERT_TRUE(font.isTrueType);
+        EXPECT_EQ(font.segments.at("GT").substr(12), c.directory + entry("gdir", 0, 0) + c.data);
+        EXPECT_EQ(font.tables.at("head"), std::string(54, 'h'));
+    }
+}
+
 TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     const Rect background{10, 10, 19, 19};
     const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet) {
@@ -347,6 +436,41 @@ TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
     EXPECT_EQ(printout.characters.back().glyph->glyphId, job.IdOf(u'\u00E9'));
     EXPECT_TRUE(printout.fonts[1]->outlines.contains(job.IdOf(u'e')));
     EXPECT_LE(printout.peakFontMemory, 2000000U);
+}
+
+// Deleting the font to make room turns a run whose missing glyphs fit what it may hold into one whose glyphs, all
+// of them missing now, do not.
+TEST(TrueTypeFont, ARunThatTurnsToBitmapsAfterItsFontIsDeletedGetsItsBackgroundOnce) {
+    TrueTypeJob job;
+    job.font.outlines.glyphs[1] = Bytes(30000);
+    // 120,084 bytes each, with its four components.
+    job.OutlineOf(u'\u00E9') = Composite({1, 1, 1, 1});
+    job.Draw(u"\u00E9");
+    // With a glyph of 30,000 bytes, the run is reckoned at 280 of them, far more than the printer has room for.
+    std::u16string text = u"\u00E9X";
+    job.OutlineOf(u'X') = Bytes(30000);
+    for (char16_t character = 0x100; character < 0x100 + 279; ++character) {
+        job.OutlineOf(character) = Composite({1, 1, 1, 1});
+        text += character;
+    }
+    TextRun run(job.font, {100, 200}, text);
+    const Rect background{10, 10, 19, 19};
+    run.params.prcOpaque = &background;
+    run.params.pOpaqueBrush = &run.brush;
+    run.params.dwMix = MixOf(Rop2::Invert);
+    run.Draw(job);
+
+    const Printout printout = job.Finish();
+    ASSERT_EQ(printout.fonts.size(), 2U);
+    EXPECT_FALSE(printout.fonts[0]->isHeld);
+    EXPECT_FALSE(printout.fonts[1]->isTrueType);
+    EXPECT_EQ(printout.characters.size(), 1 + text.size());
+    // Inverted once, the white page turns black within the box; a second time, it is white again.
+    int inked = 0;
+    for (int y = 11; y < 19; ++y) {
+        for (int x = 11; x < 19; ++x) inked += printout.Page().Ink(x, y);
+    }
+    EXPECT_EQ(inked, 64);
 }
 
 }  // namespace

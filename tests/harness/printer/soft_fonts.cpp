@@ -30,7 +30,8 @@ void ReadTables(std::string_view segment, SoftFont& font) {
         const std::string_view table = Bytes(segment, offset).Take(directory.U32());
         Require(offset % 4 == 0, "a table that is not aligned");
         if (tag == std::string(4, '\0')) continue;
-        Require(font.tables.emplace(tag, table).second, "a table that is listed twice");
+        // A table is looked up by its tag, and the first entry that carries it is the one found.
+        font.tables.emplace(tag, table);
     }
     Require(font.tables.contains("gdir"), "a TrueType font without a glyph directory");
 }
