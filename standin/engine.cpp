@@ -13,8 +13,6 @@
 namespace pcl5e::standin {
 namespace {
 
-constexpr i32 kLongestSide = 1 << 20;
-
 const Clip* Own(CApiHostClip* clip) {
     return static_cast<const Clip*>(clip);
 }
@@ -78,7 +76,7 @@ Rect* Engine::OnGetBlitClipRect(i32, i32, i32, i32, CApiHostClip* clip) {
 }
 
 bool Engine::CanHold(Size size) const {
-    return std::min(size.cx, size.cy) > 0 && std::max(size.cx, size.cy) <= kLongestSide &&
+    return std::min(size.cx, size.cy) > 0 && std::max(size.cx, size.cy) <= longestSide &&
            i64{size.cx} * size.cy <= mostDots;
 }
 

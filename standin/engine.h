@@ -26,8 +26,9 @@ public:
     bool failsConversions = false;
     bool failsTempSurfaces = false;
     bool failsPaths = false;
-    // Larger temporary surfaces and conversions fail. The default holds an A3 sheet at 600 dpi.
+    // Larger temporary surfaces and conversions fail. The defaults hold an A3 sheet at 600 dpi.
     i64 mostDots = 80'000'000;
+    i32 longestSide = 1 << 20;
 
     // Hears of each row to compress: with the seed row for a delta row, with null for PackBits.
     std::function<void(const u8* seed)> onCompress;

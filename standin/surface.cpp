@@ -1,6 +1,7 @@
 // The stand-in host's bitmaps.
 #include "standin/surface.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "standin/function_table.h"
@@ -59,7 +60,7 @@ void Surface::Reset(Size size, u16 bitsPerPixel) {
     header.biHeight = size.cy;
     header.biPlanes = 1;
     header.biBitCount = bitsPerPixel;
-    header.biSizeImage = static_cast<u32>(i64{Stride()} * size.cy);
+    header.biSizeImage = static_cast<u32>(i64{Stride()} * std::abs(i64{size.cy}));
     header.biClrUsed = bitsPerPixel <= 8 ? LastIndex(bitsPerPixel) + 1 : 0;
     for (u32 index = 0; index < header.biClrUsed; ++index) {
         const auto gray = static_cast<u8>(index * 255 / LastIndex(bitsPerPixel));
@@ -71,7 +72,7 @@ void Surface::Reset(Size size, u16 bitsPerPixel) {
 
 u8* Surface::Bits() {
     if (m_systemBitmap) return m_systemBitmap->bits;
-    const auto size = static_cast<size_t>(i64{std::max(Stride(), 0)} * std::max(header.biHeight, 0));
+    const auto size = static_cast<size_t>(i64{std::max(Stride(), 0)} * std::abs(i64{header.biHeight}));
     if (m_bits.size() != size) m_bits = std::vector<u8>(size, 0xFF);
     return m_bits.data();
 }

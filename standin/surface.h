@@ -23,7 +23,7 @@ ColorRef PixelOf(const u8* row, i64 x, u32 bitsPerPixel, const RGBQUAD* colorTab
 
 class Surface : public CApiHostSurface {
 public:
-    // White. Up to 8 bits per pixel, its colour table runs from black to white.
+    // White. Up to 8 bits per pixel, its colour table runs from black to white. A negative height lies top-down.
     explicit Surface(Size size = {}, u16 bitsPerPixel = 1);
 
     // Starts afresh in another format.
@@ -33,7 +33,10 @@ public:
     ColorRef GetPixel(i32 x, i32 y);
     // Of exactly the bitmap's size, so that a sanitizer sees a read beyond it; taken when first asked for.
     u8* Bits();
-    u8* Row(i32 y) { return Bits() + static_cast<size_t>(header.biHeight - 1 - y) * static_cast<size_t>(Stride()); }
+    u8* Row(i32 y) {
+        const i32 inMemory = header.biHeight < 0 ? y : header.biHeight - 1 - y;
+        return Bits() + static_cast<size_t>(inMemory) * static_cast<size_t>(Stride());
+    }
     i32 Stride() const { return static_cast<i32>(PaddedRowBytes(header.biWidth, header.biBitCount)); }
     Size GetSize() const { return {header.biWidth, header.biHeight}; }
 

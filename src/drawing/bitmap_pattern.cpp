@@ -1,11 +1,14 @@
 // The pattern of a bitmap brush, or of a hatch that the host has rendered: enlarged for the printer and halftoned.
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "drawing/scale_bitmap.h"
 #include "host/engine.h"
 #include "host/records.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
+#include "support/numbers.h"
 
 namespace pcl5e {
 namespace {
@@ -32,13 +35,32 @@ PatternFormat FormatThatFits(i64 width, i64 height, u16 dpi) {
     return {static_cast<u16>(width), static_cast<u16>(height), dpi, dpi};
 }
 
+// A bitmap of a negative height lies top-down in memory.
+Size SizeOf(const BITMAPINFOHEADER& bitmap) {
+    return {bitmap.biWidth, ClampToI32(std::abs(i64{bitmap.biHeight}))};
+}
+
+// Turned over into the order of a bottom-up bitmap, so that the host halftones a top-down one exactly as its twin.
+std::vector<u8> BottomUpRows(const BitmapView& topDown) {
+    const auto stride = static_cast<size_t>(topDown.stride);
+    const auto height = static_cast<size_t>(topDown.size.cy);
+    std::vector<u8> rows(stride * height);
+    for (size_t y = 0; y < height; ++y) {
+        std::copy_n(topDown.rows + y * stride, stride, &rows[(height - 1 - y) * stride]);
+    }
+    return rows;
+}
+
 // Into top-down rows in which a set bit is white.
 bool Halftone(CApiHostEngine& engine, CApiHostBrush& brush, const BITMAPINFOHEADER& bitmap, Size size, u8* rows) {
-    BitmapView source{brush.GetPatternBits(),
-                      {bitmap.biWidth, bitmap.biHeight},
-                      static_cast<i32>(PaddedRowBytes(bitmap.biWidth, bitmap.biBitCount)),
-                      bitmap.biBitCount};
+    BitmapView source{brush.GetPatternBits(), SizeOf(bitmap),
+                      static_cast<i32>(PaddedRowBytes(bitmap.biWidth, bitmap.biBitCount)), bitmap.biBitCount};
     if (!source.rows) return false;
+    std::vector<u8> turned;
+    if (bitmap.biHeight < 0) {
+        turned = BottomUpRows(source);
+        source.rows = turned.data();
+    }
 
     std::vector<u8> resized;
     if (std::min(source.size.cx, source.size.cy) < kSmallestHalftonedSide && source.size != size) {
@@ -68,7 +90,8 @@ void CPdlPcl5e::SendDIBPattern(CApiHostBrush& brush, const BITMAPINFOHEADER& bit
     const i32 scale = brush.IsDevicePattern() ? 1 : GetPatternScale(*m_pHost);
     const MdBase* model = ModelOf(*m_pHost);
     const i64 factor = model && model->HasUnscaledPatterns() ? 1 : std::max(dpi * scale / kFullResolution, 1);
-    const PatternFormat format = FormatThatFits(bitmap.biWidth * factor, bitmap.biHeight * factor, dpi);
+    const Size size = SizeOf(bitmap);
+    const PatternFormat format = FormatThatFits(size.cx * factor, size.cy * factor, dpi);
 
     std::vector<u8> rows(PackedRowBytes(format.width, 1) * format.height, kEightWhiteDots);
     const bool halftoned = m_pEngine && Halftone(*m_pEngine, brush, bitmap, {format.width, format.height}, rows.data());

@@ -62,6 +62,12 @@ std::optional<BlitGeometry> CutToBitmap(const BlitGeometry& blit, Size bitmap) {
     return cut;
 }
 
+bool IsPossibleBand(const Area& band) {
+    constexpr i64 kMostBandBytes = INT32_MAX;
+    return band.Width() >= 0 && band.Height() >= 0 &&
+           static_cast<i64>(BytesForDots(band.Width())) * band.Height() <= kMostBandBytes;
+}
+
 ScopedTempSurface::ScopedTempSurface(CApiHostEngine& engine, CApiHostSurface*& target, Size size)
     : m_engine(engine),
       m_target(target),

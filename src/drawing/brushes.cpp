@@ -1,5 +1,6 @@
 // From the host's brushes and pens to the current fill: a shade, one of the printer's hatches or a pattern of our own.
 #include <algorithm>
+#include <cstdlib>
 
 #include "drawing/gray_pattern.h"
 #include "host/drawing_params.h"
@@ -34,9 +35,10 @@ u8 ToLevel(f64 value) {
     return static_cast<u8>(std::clamp<f64>(value, 0, kWhiteLevel));
 }
 
+// A negative height is that of a top-down bitmap.
 bool IsUsableBitmap(const BITMAPINFOHEADER* bitmap) {
-    const auto fits = [](i32 side) { return side > 0 && side <= UINT16_MAX; };
-    return bitmap && fits(bitmap->biWidth) && fits(bitmap->biHeight);
+    const auto fits = [](i64 side) { return side > 0 && side <= UINT16_MAX; };
+    return bitmap && fits(bitmap->biWidth) && fits(std::abs(i64{bitmap->biHeight}));
 }
 
 }  // namespace

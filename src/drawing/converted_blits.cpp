@@ -15,15 +15,6 @@ namespace {
 constexpr u32 kSent = 0;
 constexpr u32 kNothingSent = 1;
 
-// Several times the largest sheet at 1200 dpi. A band beyond this comes from damaged coordinates and takes no memory.
-constexpr i64 kLongestBandSide = 1 << 20;
-constexpr i64 kMostBandDots = i64{1} << 31;
-
-bool IsPossibleBand(const Area& band) {
-    return std::min(band.Width(), band.Height()) >= 0 && std::max(band.Width(), band.Height()) <= kLongestBandSide &&
-           band.Width() * band.Height() <= kMostBandDots;
-}
-
 BlitGeometry GeometryOf(const BitBltParams& block) {
     const Size size{block.nWidth, block.nHeight};
     return {{block.nSrcX, block.nSrcY}, size, {block.nDestX, block.nDestY}, size};

@@ -74,7 +74,8 @@ void CPdlPcl5e::SendImageRectClip(const Image& image, const Rect& rect) {
     if (area.bottom <= rect.top || area.top >= rect.bottom || area.right <= rect.left || area.left >= rect.right)
         return;
     // A rectangle of no dots that lies across the image still starts a raster there, of no width or no rows. One whose
-    // edges are out of order would give a row of a negative length.
+    // edges are out of order would give a raster a negative width or height, and from 15 dots on rows of a negative
+    // length.
     const Area part = area.CutTo(Area::Of(rect));
     if (part.Width() < 0 || part.Height() < 0) return;
     const i64 column = part.left - image.area.left;

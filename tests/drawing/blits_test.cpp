@@ -1,6 +1,7 @@
 // The two blits: what they drop, what they have the host convert, and where a converted image lands.
 #include <random>
 
+#include "drawing/bitmaps.h"
 #include "tests/drawing/raster_page.h"
 
 namespace pcl5e::test {
@@ -9,6 +10,7 @@ namespace {
 using standin::Brush;
 using standin::Clip;
 using standin::Surface;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Size kPage{120, 80};
@@ -180,6 +182,55 @@ TEST_F(Blits, OneRectangleIsCutToTheImageAndAnswersWhetherAnythingWasSent) {
     EXPECT_EQ(engine.blitClipRect, (Rect{0, 0, 10, 10}));
     Send(Copy(color, {-4, -6}, &offPage));
     EXPECT_EQ(engine.blitClipRect, (Rect{-4, -6, 10, 4}));
+}
+
+TEST(Bands, HoldNoMoreBytesThanASigned32BitNumberCounts) {
+    const struct {
+        Area band;
+        bool possible;
+    } cases[] = {
+        {{0, 0, 8, INT32_MAX}, true},              // a byte a row
+        {{0, 0, 9, INT32_MAX}, false},             // two
+        {{-3, 0, 8 * 65'536 - 3, 32'767}, true},   // 65,536 bytes a row, 2^31 - 65,536 bytes in all
+        {{-3, 0, 8 * 65'536 - 3, 32'768}, false},  // 2^31 bytes
+        {{0, 0, i64{1} << 21, 1}, true},           // thin, however long
+        {{0, 0, INT32_MAX, INT32_MAX}, false},
+        {{7, 7, 7, 7}, true},     // no dots
+        {{25, 0, 5, 10}, false},  // edges out of order
+        {{0, 15, 20, 5}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsPossibleBand(c.band), c.possible) << c.band.Width() << " by " << c.band.Height();
+    }
+}
+
+// The engine is not even asked: to convert into a band that it cannot hold, or one with its edges out of order.
+TEST_F(Blits, OneRectangleThatGivesNoPossibleBandSendsNothing) {
+    const Rect rects[] = {
+        {25, 0, 5, 50},   // 20 dots wide the wrong way
+        {15, 0, 10, 50},  // 5 dots
+        {0, 15, 50, 5},   // 10 rows
+    };
+    for (const Rect& rect : rects) {
+        Clip clip{rect};
+        EXPECT_EQ(Send(Copy(color, {5, 5}, &clip)), 1u);
+    }
+    Clip everywhere{{0, 0, INT32_MAX, INT32_MAX}};
+    EXPECT_EQ(Send(Stretch(color, {0, 0}, {INT32_MAX, INT32_MAX}, &everywhere)), 1u);
+    EXPECT_THAT(engine.conversions, IsEmpty());
+    EXPECT_EQ(TakeStream().Count("*rA"), 0u);
+}
+
+// Its row is cut to what one transfer can carry, as any raster row is.
+TEST_F(Blits, AThinBandIsConvertedAndSentHoweverLongItIs) {
+    engine.longestSide = 1 << 21;
+    Clip strip{{0, 0, 1 << 21, 1}};
+    EXPECT_EQ(Send(Stretch(color, {0, 0}, {1 << 21, 1}, &strip)), 0u);
+    EXPECT_EQ(engine.blitClipRect, (Rect{0, 0, 1 << 21, 1}));
+    const Stream stream = TakeStream();
+    EXPECT_THAT(stream.Values("*rS"), ElementsAre(8 * 65'535));
+    EXPECT_THAT(stream.Values("*rT"), ElementsAre(1));
+    EXPECT_EQ(stream.Count("*bW"), 1u);
 }
 
 TEST_F(Blits, AFailedConversionSendsNothingAndLeavesTheBlockAsItWas) {

@@ -163,6 +163,46 @@ TEST_F(Brushes, ASmallBitmapIsEnlargedDotForDotTheRightWayUp) {
     EXPECT_THAT(Download(brush).dots.Picture(), ElementsAre("##....", "##....", "....##", "....##"));
 }
 
+// A bitmap of a negative height lies top-down in memory. Each pattern is made in a job of its own, whose printer has
+// not kept an equal one.
+TEST_F(Brushes, ATopDownBitmapPrintsAsItsBottomUpTwin) {
+    const auto patternOf = [&](standin::Surface& bitmap) {
+        StartDoc();
+        StartPage();
+        Brush brush(bitmap);
+        return Download(brush);
+    };
+    standin::Surface small({3, -2}, 24);
+    small.SetPixel(0, 0, kBlack);
+    small.SetPixel(2, 1, kBlack);
+    SetPatternCell(2);
+    EXPECT_THAT(patternOf(small).dots.Picture(), ElementsAre("##....", "##....", "....##", "....##"));
+    SetPatternCell(0);
+
+    const auto isInk = [](i32 x, i32 y) { return y == 0 || (x + 2 * y) % 5 == 0; };
+    const struct {
+        Size size;
+        u16 bitsPerPixel;
+    } bitmaps[] = {
+        {{3, 2}, 24},   // enlarged here before the host halftones it
+        {{20, 17}, 1},  // halftoned by the host straight into the pattern's size
+    };
+    for (const auto& b : bitmaps) {
+        standin::Surface bottomUp(b.size, b.bitsPerPixel);
+        standin::Surface topDown({b.size.cx, -b.size.cy}, b.bitsPerPixel);
+        for (standin::Surface* bitmap : {&bottomUp, &topDown}) {
+            for (i32 y = 0; y < b.size.cy; ++y) {
+                for (i32 x = 0; x < b.size.cx; ++x) bitmap->SetPixel(x, y, isInk(x, y) ? kBlack : kWhite);
+            }
+        }
+        const Pattern twin = patternOf(bottomUp);
+        const Pattern pattern = patternOf(topDown);
+        EXPECT_GT(twin.dots.CountInk(), 0u);
+        EXPECT_EQ(pattern.dots, twin.dots) << b.size.cx << " by " << b.size.cy;
+        EXPECT_EQ(pattern.dpi, twin.dpi);
+    }
+}
+
 // A job that names no resolution (0) has its pages at 600 dpi, and its patterns with them.
 TEST_F(Brushes, ABitmapGrowsWithTheResolutionAndThePatternCell) {
     const struct {

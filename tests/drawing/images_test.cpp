@@ -220,6 +220,24 @@ TEST_F(Images, ARectangleOfNoDotsAcrossTheImageStillStartsItsRaster) {
               "<ESC>*l0R<ESC>*v1O<ESC>*l204O<ESC>*p108x200Y<ESC>*r0s2t1A<ESC>*b3m0W<ESC>*b0W<ESC>*rC<ESC>*v1N");
 }
 
+// Such a rectangle would ask for a raster of a negative width or height, which the printer has no use for, and from
+// 15 dots of negative width on, for rows of a negative length.
+TEST_F(Images, ARectangleWithItsEdgesOutOfOrderSendsNothing) {
+    Surface source({32, 8});
+    const Rect rects[] = {
+        {125, 0, 105, 300},  // 20 dots wide the wrong way
+        {110, 0, 105, 300},  // 5 dots
+        {0, 206, 300, 202},  // 4 rows
+    };
+    for (const Rect& rect : rects) {
+        RasterPage page;
+        page.engine.reportsBlitClipRect = false;
+        Clip clip{rect};
+        EXPECT_EQ(page.Send(page.Copy(source, {100, 200}, &clip)), 0u);
+        EXPECT_EQ(Readable(page.TakeBytes()), "<ESC>*l0R<ESC>*v1O<ESC>*l204O<ESC>*v1N");
+    }
+}
+
 TEST_F(Images, AClipThatTheHostCannotTellSendsNothing) {
     Clip clip{{0, 0, 50, 50}};
     clip.fails = true;
