@@ -24,6 +24,14 @@ void ScaleRow(const u8* source, i32 sourceWidth, u8* target, i32 targetWidth) {
     }
 }
 
+// Sets the dots from `from` up to, not including, `to`.
+void SetDots(std::span<u8> target, i64 from, i64 to) {
+    for (; from < to && from % 8 != 0; ++from) target[from / 8] |= MaskOf(from);
+    const i64 wholeBytes = (to - from) / 8;
+    if (wholeBytes > 0) std::fill_n(target.begin() + from / 8, wholeBytes, u8{0xFF});
+    for (from += wholeBytes * 8; from < to; ++from) target[from / 8] |= MaskOf(from);
+}
+
 }  // namespace
 
 Size ScaleSizeByFactor(Size size, f64 factor) {
@@ -60,9 +68,15 @@ void ScaleRowPart(const u8* source, Size sourceSize, Size targetSize, i64 y, i64
     const u8* row = source + static_cast<size_t>(y * sourceSize.cy / targetSize.cy) * BytesForDots(sourceSize.cx);
     if (sourceSize.cx == targetSize.cx) return ShiftRowBits(row, first, targetSize.cx - first, target);
     const i64 dots = std::min<i64>(targetSize.cx - first, static_cast<i64>(target.size()) * 8);
-    for (i64 x = 0; x < dots; ++x) {
-        const i64 sourceX = (first + x) * sourceSize.cx / targetSize.cx;
-        if (row[sourceX / 8] & MaskOf(sourceX)) target[x / 8] |= MaskOf(x);
+    // Target dot x shows source dot x * source width / target width, so each source dot covers a run of target dots
+    // from the first x at or past its own start. A glyph scaled up is thus made a run at a time, not a dot at a time.
+    const i64 sourceWidth = sourceSize.cx;
+    const i64 targetWidth = targetSize.cx;
+    const auto runStart = [&](i64 sourceX) { return (sourceX * targetWidth + sourceWidth - 1) / sourceWidth - first; };
+    for (i64 sourceX = first * sourceWidth / targetWidth; sourceX < sourceWidth; ++sourceX) {
+        const i64 from = std::max<i64>(runStart(sourceX), 0);
+        if (from >= dots) break;
+        if (row[sourceX / 8] & MaskOf(sourceX)) SetDots(target, from, std::min(runStart(sourceX + 1), dots));
     }
 }
 

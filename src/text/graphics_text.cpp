@@ -1,4 +1,6 @@
 // Prints each glyph of a run as a raster graphic, which unlike a character can be cut and can have any size.
+#include <algorithm>
+
 #include "drawing/bit_rows.h"
 #include "drawing/raster_graphic.h"
 #include "module/pdl_pcl5e.h"
@@ -9,6 +11,10 @@
 
 namespace pcl5e {
 namespace {
+
+// No sheet is longer or wider than this many dots, even at 600 dpi; a glyph that a huge text box shows further than
+// that would only keep the spooler busy with rows that no sheet has.
+constexpr i64 kMaxShownDots = 32767;
 
 // The part of a glyph within the clip, or else within the text box and the page. It is empty for a blank, and for a
 // glyph that only touches the clip or lies beside the box. Nothing for a glyph that misses the clip.
@@ -21,8 +27,10 @@ std::optional<Area> ShownPart(const Area& glyph, const TextOutParams& run) {
         edge = std::min(std::max(edge, first), last);
         return clip ? edge : std::max<i64>(edge, 0);
     };
-    return Area{limited(glyph.left, limits.left, limits.right), limited(glyph.top, limits.top, limits.bottom),
-                limited(glyph.right, limits.left, limits.right), limited(glyph.bottom, limits.top, limits.bottom)};
+    const i64 left = limited(glyph.left, limits.left, limits.right);
+    const i64 top = limited(glyph.top, limits.top, limits.bottom);
+    return Area{left, top, std::min(limited(glyph.right, limits.left, limits.right), left + kMaxShownDots),
+                std::min(limited(glyph.bottom, limits.top, limits.bottom), top + kMaxShownDots)};
 }
 
 }  // namespace

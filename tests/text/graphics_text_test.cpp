@@ -1,6 +1,9 @@
 // Text as raster graphics: the dots on the page are the host's glyphs, cut to the clip.
+#include <random>
+
 #include "tests/harness/fake_platform/fake_platform.h"
 #include "tests/text/text_page.h"
+#include "text/bitmap_1bpp.h"
 
 namespace pcl5e::test {
 namespace {
@@ -62,6 +65,30 @@ TEST_F(GraphicsText, ACutRowKeepsWholeBytesOfTheGlyphAndItsWidthDoesTheRest) {
     standin::Clip clip{{104, 0, 107, 999}};
     run.params.pClip = &clip;
     EXPECT_THAT(Readable(Draw(run)), testing::EndsWith("<ESC>*p104x200Y<ESC>*r3s1t1A<ESC>*b0m1W#"));
+}
+
+// Target dot x shows source dot x * source width / target width, however far into the row the part begins.
+TEST(ScaledRows, ShowTheNearestSourceDotFromAnyFirstColumn) {
+    // Three dots 1, 0, 1 to seven: x * 3 / 7 gives 0, 0, 0, 1, 1, 2, 2.
+    const u8 steps[] = {0b10100000};
+    std::vector<u8> row(1);
+    ScaleRowPart(steps, {3, 1}, {7, 1}, 0, 0, row);
+    EXPECT_EQ(row[0], 0b11100110);
+    ScaleRowPart(steps, {3, 1}, {7, 1}, 0, 4, row);
+    EXPECT_EQ(row[0], 0b01100000);
+
+    std::mt19937 random(7);
+    for (const auto& [source, target, first] : {std::tuple{17, 300, 0}, {17, 300, 123}, {40, 13, 5}, {9, 9001, 8000}}) {
+        std::vector<u8> bits(BytesForDots(source));
+        for (u8& byte : bits) byte = static_cast<u8>(random());
+        std::vector<u8> part(BytesForDots(target - first));
+        ScaleRowPart(bits.data(), {source, 1}, {target, 1}, 0, first, part);
+        for (i64 x = 0; x < target - first; ++x) {
+            const i64 shown = (first + x) * source / target;
+            ASSERT_EQ((part[x / 8] >> (7 - x % 8)) & 1, (bits[shown / 8] >> (7 - shown % 8)) & 1)
+                << source << " to " << target << " from " << first << ", dot " << x;
+        }
+    }
 }
 
 // Each row is scaled from the host's bits as it is sent, so what a clip shows of a glyph counts, not its whole size.
