@@ -133,6 +133,27 @@ TEST_F(GraphicsText, AHugeGlyphPrintsTheLittleThatTheClipOrTheBoxShows) {
     EXPECT_EQ(printout.Page().CountInk(), 50U + 8U);
 }
 
+// No sheet is 32,768 dots long or wide: a box larger than any sheet shows no more of a huge glyph than that.
+TEST_F(GraphicsText, AHugeGlyphInAHugeBoxShowsNoMoreThanASheetHolds) {
+    ClipText();
+    Font& font = NewFont();
+    GlyphImage dot = GlyphImage::Blank(1, 1);
+    dot.SetInk(0, 0);
+    font.SetGlyph('a', dot);
+    job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 2000000.0F};
+
+    TextRun wide(font, {-1000000, 300}, u"a");
+    wide.params.rcText = {0, 300, 40000, 302};
+    Draw(wide);
+    TextRun tall(font, {-1000000, -1000000}, u"a");
+    tall.params.rcText = {0, 0, 2, 40000};
+    Draw(tall);
+
+    const Printout printout = Finish();
+    EXPECT_THAT(printout.stream.Values("*rS"), ElementsAre(32767, 2));
+    EXPECT_THAT(printout.stream.Values("*rT"), ElementsAre(2, 32767));
+}
+
 // Positions beyond 16 bits stay where they are: cut to 16 bits, a glyph far beyond the page would land on it.
 TEST_F(GraphicsText, AGlyphFarBeyondThePageDoesNotWrapOntoIt) {
     ClipText();
