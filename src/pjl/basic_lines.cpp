@@ -60,10 +60,11 @@ void CPDLInit::SendPJL_SETRESOLUTION(CApiHostDevice& device) const {
     PjlWriter(device).Set("RESOLUTION", AnnouncedResolution(PrintResolution(device), IsPcl5()), PjlEnd::CrLf);
 }
 
+// Only a model that names a depth mode takes the line.
 void CPDLInit::SendPJL_SETKRESOLUTIONCONVERSION(CApiHostDevice& device) {
     const MdBase* model = ModelOf(device);
     const JobSettings* job = JobOf(device);
-    if (!model || !job) return;
+    if (!model || !job || model->wColorDepthMode == 0) return;
     const bool fine = PrintResolution(device) == kFineResolution;
     PjlWriter(device).Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
 }
