@@ -90,7 +90,7 @@ bool AddBins(std::string_view item, BinSet& bins) {
 }  // namespace
 
 bool IsVirtualMailboxSelected(size_t index, const JobSettings& job) {
-    return index < kMaxMailboxes && Bit(job.dwMailboxSelect[index / 32], static_cast<int>(index % 32));
+    return job.IsMailboxSelected(index);
 }
 
 std::vector<VirtualMailbox> LoadVirtualMailboxData(CApiHostDevice& device) {

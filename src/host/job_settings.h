@@ -333,6 +333,9 @@ struct alignas(4) JobSettings {
     u32 BarcodePosition() const { return Bits(dwBarcode, 3, 6); }
 
     // Virtual mailboxes. A record beyond the selection's last bit cannot be selected.
+    bool IsMailboxSelected(size_t index) const {
+        return index < kMaxMailboxes && Bit(dwMailboxSelect[index / 32], static_cast<int>(index % 32));
+    }
     void SelectMailbox(size_t index, bool selected = true) {
         if (index < kMaxMailboxes) SetBit(dwMailboxSelect[index / 32], static_cast<int>(index % 32), selected);
     }

@@ -41,17 +41,17 @@ bool ConvertsResolution(const MdBase& model, const JobSettings& job, bool fine) 
     return job.HasRaisedRasterQuality() && (!onlyWhenAsked || job.dwResolutionConversion != 0);
 }
 
-void SendPJL_SETKECOPRNLEVEL(PjlWriter& pjl, u32 level) {
+void SendPJL_SETECONOMODE(PjlWriter& pjl, u32 level) {
     pjl.Switch("ECONOMODE", level != 0);
+}
+
+void SendPJL_SETKECOPRNLEVEL(PjlWriter& pjl, u32 level) {
+    SendPJL_SETECONOMODE(pjl, level);
     if (level != 0) pjl.Set("KECOPRNLEVEL", level);
 }
 
 void SendPJL_SETKECOPLEVEL(PjlWriter& pjl, u32 level) {
     if (level != 0) pjl.Set("KECOPLEVEL", level == 2 ? 75 : level == 3 ? 50 : 0);
-}
-
-void SendPJL_SETECONOMODE(PjlWriter& pjl, u32 level) {
-    pjl.Switch("ECONOMODE", level != 0);
 }
 
 }  // namespace
@@ -60,10 +60,11 @@ void CPDLInit::SendPJL_SETRESOLUTION(CApiHostDevice& device) const {
     PjlWriter(device).Set("RESOLUTION", AnnouncedResolution(PrintResolution(device), IsPcl5()), PjlEnd::CrLf);
 }
 
+// Only a model that names a depth mode takes the line.
 void CPDLInit::SendPJL_SETKRESOLUTIONCONVERSION(CApiHostDevice& device) {
     const MdBase* model = ModelOf(device);
     const JobSettings* job = JobOf(device);
-    if (!model || !job) return;
+    if (!model || !job || model->wColorDepthMode == 0) return;
     const bool fine = PrintResolution(device) == kFineResolution;
     PjlWriter(device).Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
 }

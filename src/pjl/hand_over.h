@@ -13,7 +13,8 @@
 
 namespace pcl5e {
 
-// The key of the client applications' values, and its value that names the printer they are for.
+// The key of the client applications' values, and its value that names the printer they are for. Removing that value
+// tells the client that its values have been taken.
 constexpr std::string_view kHandOverKey = "SOFTWARE\\Vantrel Oska";
 constexpr std::string_view kClientPrinterName = "PrinterName";
 

@@ -36,7 +36,7 @@ void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
     if (model.WantsFOffAndFOn()) SendVerbalineF_OF(device);
     SendJobOpening(device);
     SendPJL_SETRESOLUTION(device);
-    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
+    SendPJL_SETKRESOLUTIONCONVERSION(device);
     SendPJL_SETBITSPERPIXEL(device);
     SendJobComments(device);
     if (model.TakesJobReference()) SendJobReference(*this, device, m_hIpHelper);

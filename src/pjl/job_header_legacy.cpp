@@ -61,11 +61,10 @@ void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
 
 void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
     const LegacyOptionTable& options = OrBlank(LegacyOptionsOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
     SendJobOpening(device);
     if (options.Has(LegacyOption::PageProtect)) SendPJL_SETPAGEPROTECT(device);
     SendPJL_SETRESOLUTION(device);
-    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
+    SendPJL_SETKRESOLUTIONCONVERSION(device);
     SendPJL_SETBITSPERPIXEL(device);
     SendEcoLines(device);
     SendPJL_SETZVPM2(device);

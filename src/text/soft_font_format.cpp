@@ -29,7 +29,6 @@ enum DescriptorField : size_t {
     kScalingTechnology = 70,
 };
 
-constexpr u32 kFontDescriptorSize = 72;
 constexpr u8 kUniversalFormat = 16;
 constexpr u8 kTwoByteFont = 3;
 constexpr u8 kLetterQuality = 2;

@@ -33,6 +33,7 @@ struct FontDescriptorFields {
 };
 
 // The start of a header, to which its segments are to be added.
+constexpr u32 kFontDescriptorSize = 72;
 std::vector<u8> BuildFontDescriptor(const FontInfo& font, const FontDescriptorFields& fields);
 
 constexpr u16 SegmentId(const char (&name)[3]) {
@@ -40,7 +41,8 @@ constexpr u16 SegmentId(const char (&name)[3]) {
 }
 constexpr u16 kNullSegmentId = 0xFFFF;
 
-// The segment's `dataSize` bytes are to follow.
+// The segment's `dataSize` bytes are to follow its id and that size.
+constexpr u32 kSegmentHeadSize = 2 + 4;
 void AppendSegmentHead(std::vector<u8>& header, u16 id, u32 dataSize);
 
 }  // namespace pcl5e

@@ -21,8 +21,17 @@ constexpr u32 kGlyphDirectoryTag = TableTag("gdir");
 constexpr u32 kDirectoryEntries = std::size(kSentTables) + 1;
 constexpr u32 kFirstTableOffset = 12 + kDirectoryEntries * 16;
 
+// What prints for a character that the font lacks: a space for the codes 0 to 255, and nothing for the others.
+constexpr u16 kGalleyFormat = 0;
+constexpr u16 kNoCharacter = 0xFFFF;
+constexpr u16 kGalleyRegions = 1;
+constexpr u16 kGalley[] = {kGalleyFormat, kNoCharacter, kGalleyRegions, 0, 255, u' '};
+
+constexpr u32 kPanoseSize = 10;
+
 // The descriptor, and the GC, PA, GT and null segments without the GT segment's data.
-constexpr u64 kHeaderSizeBesideTables = 72 + 18 + 16 + 6 + 6;
+constexpr u64 kHeaderSizeBesideTables = kFontDescriptorSize + (kSegmentHeadSize + sizeof kGalley) +
+                                        (kSegmentHeadSize + kPanoseSize) + kSegmentHeadSize + kSegmentHeadSize;
 
 // A font file counts its tables in 16 bits.
 constexpr u32 kMaxListedTables = UINT16_MAX;
@@ -78,12 +87,7 @@ FontBox GetFontBBoxFromHead(CApiHostFontFile* file) {
     return {static_cast<u16>(ReadU16(box, 4) - ReadU16(box, 0)), static_cast<u16>(ReadU16(box, 6) - ReadU16(box, 2))};
 }
 
-// What prints for a character that the font lacks: a space for the codes 0 to 255, and nothing for the others.
 void SendGCSegment(CPcl5ePrinter& printer) {
-    constexpr u16 kFormat = 0;
-    constexpr u16 kNoCharacter = 0xFFFF;
-    constexpr u16 kRegions = 1;
-    constexpr u16 kGalley[] = {kFormat, kNoCharacter, kRegions, 0, 255, u' '};
     std::vector<u8> segment;
     AppendSegmentHead(segment, SegmentId("GC"), sizeof kGalley);
     for (const u16 value : kGalley) AppendU16(segment, value);
@@ -92,7 +96,6 @@ void SendGCSegment(CPcl5ePrinter& printer) {
 
 void SendPASegment(CPcl5ePrinter& printer, CApiHostFontFile* file) {
     constexpr u32 kPanoseOffset = 32;
-    constexpr u32 kPanoseSize = 10;
     std::vector<u8> segment;
     AppendSegmentHead(segment, SegmentId("PA"), kPanoseSize);
     const std::vector<u8> panose = ReadTableStart(file, TableTag("OS/2"), kPanoseOffset, kPanoseSize);
