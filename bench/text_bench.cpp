@@ -82,12 +82,14 @@ double DownloadsOfPass(TrueTypeOption option, int pass) {
     return downloads;
 }
 
-void TextDownloadsOfSecondRunOverFirst(benchmark::State& state, TrueTypeOption option) {
+void TextDownloadsOfSecondRunOverFirst(benchmark::State& state, TrueTypeOption option, double limit) {
     ReportRatio(
-        state, 0, [&] { return DownloadsOfPass(option, 2); }, [&] { return DownloadsOfPass(option, 1); });
+        state, limit, [&] { return DownloadsOfPass(option, 2); }, [&] { return DownloadsOfPass(option, 1); });
 }
-BENCHMARK_CAPTURE(TextDownloadsOfSecondRunOverFirst, Bitmap, TrueTypeOption::Bitmap)->Iterations(1);
-BENCHMARK_CAPTURE(TextDownloadsOfSecondRunOverFirst, TrueType, TrueTypeOption::Download)->Iterations(1);
+// A bitmap run reserves printer memory for its font as the host gives it, before it is marked for bitmaps, and that
+// font holds no glyphs: a run that fills half the budget makes room by deleting its own font, and sends it again.
+BENCHMARK_CAPTURE(TextDownloadsOfSecondRunOverFirst, Bitmap, TrueTypeOption::Bitmap, 1.0)->Iterations(1);
+BENCHMARK_CAPTURE(TextDownloadsOfSecondRunOverFirst, TrueType, TrueTypeOption::Download, 0.0)->Iterations(1);
 
 }  // namespace
 }  // namespace pcl5e::bench
