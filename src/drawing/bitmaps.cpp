@@ -63,7 +63,7 @@ std::optional<BlitGeometry> CutToBitmap(const BlitGeometry& blit, Size bitmap) {
 }
 
 bool IsPossibleBand(const Area& band) {
-    constexpr i64 kMostBandBytes = INT32_MAX;
+    constexpr i64 kMostBandBytes = i64{256} << 20;
     return band.Width() >= 0 && band.Height() >= 0 &&
            static_cast<i64>(BytesForDots(band.Width())) * band.Height() <= kMostBandBytes;
 }

@@ -34,7 +34,8 @@ std::optional<BlitGeometry> CutToBitmap(const BlitGeometry& blit, Size bitmap);
 
 // Whether the engine can be asked to convert into a band of that size. Edges out of order would give rows of a
 // negative length, or a raster of a negative width or height. The engine is told the band in signed 32-bit numbers,
-// and a band of more bytes than they count would have it write past the buffer.
+// and a band of more bytes than they count would have it write past the buffer; long before that, a band of gigabytes
+// would take the spooler's memory, where the largest sheet at 1200 dpi needs some 35 MB.
 bool IsPossibleBand(const Area& band);
 
 // Puts a temporary surface in the place of a block's target, for the length of a scope.

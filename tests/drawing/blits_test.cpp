@@ -184,16 +184,19 @@ TEST_F(Blits, OneRectangleIsCutToTheImageAndAnswersWhetherAnythingWasSent) {
     EXPECT_EQ(engine.blitClipRect, (Rect{-4, -6, 10, 4}));
 }
 
-TEST(Bands, HoldNoMoreBytesThanASigned32BitNumberCounts) {
+TEST(Bands, TakeNoMoreThan256MiBOfTheSpoolersMemory) {
     const struct {
         Area band;
         bool possible;
     } cases[] = {
-        {{0, 0, 8, INT32_MAX}, true},              // a byte a row
-        {{0, 0, 9, INT32_MAX}, false},             // two
-        {{-3, 0, 8 * 65'536 - 3, 32'767}, true},   // 65,536 bytes a row, 2^31 - 65,536 bytes in all
-        {{-3, 0, 8 * 65'536 - 3, 32'768}, false},  // 2^31 bytes
-        {{0, 0, i64{1} << 21, 1}, true},           // thin, however long
+        {{0, 0, 8, 1 << 28}, true},         // a byte a row, 2^28 bytes
+        {{0, 0, 8, (1 << 28) + 1}, false},  // one row more
+        {{0, 0, 9, 1 << 27}, true},         // two bytes a row
+        {{0, 0, 9, (1 << 27) + 1}, false},
+        {{-3, 0, 8 * 65'536 - 3, 4'096}, true},  // 65,536 bytes a row, 2^28 bytes in all
+        {{-3, 0, 8 * 65'536 - 3, 4'097}, false},
+        {{0, 0, 8, INT32_MAX}, false},    // 2 GiB, which the engine could still count
+        {{0, 0, i64{1} << 21, 1}, true},  // thin, however long
         {{0, 0, INT32_MAX, INT32_MAX}, false},
         {{7, 7, 7, 7}, true},     // no dots
         {{25, 0, 5, 10}, false},  // edges out of order
