@@ -27,7 +27,19 @@ Dots Expected(const Dots& page, TextRun& run, const Rect& limits) {
     return dots;
 }
 
-using GraphicsText = TextPage;
+class GraphicsText : public TextPage {
+protected:
+    // The glyph 'a' of the font is one dot, which the page scales to two million dots a side.
+    Font& HugeDot() {
+        ClipText();
+        Font& font = NewFont();
+        GlyphImage dot = GlyphImage::Blank(1, 1);
+        dot.SetInk(0, 0);
+        font.SetGlyph('a', dot);
+        job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 2000000.0F};
+        return font;
+    }
+};
 
 TEST_F(GraphicsText, ARunThatTheClipCutsIsCutToTheDotAndGlyphsOutsideSendNothing) {
     ClipText();
@@ -112,12 +124,7 @@ TEST_F(GraphicsText, TheShownPartOfAScaledGlyphIsScaledFromTheHostsBits) {
 // A glyph larger than a raster graphic's count of columns or rows, or than the spooler could hold, still shows
 // where the clip or its box cuts it small.
 TEST_F(GraphicsText, AHugeGlyphPrintsTheLittleThatTheClipOrTheBoxShows) {
-    ClipText();
-    Font& font = NewFont();
-    GlyphImage dot = GlyphImage::Blank(1, 1);
-    dot.SetInk(0, 0);
-    font.SetGlyph('a', dot);
-    job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 2000000.0F};
+    Font& font = HugeDot();
 
     TextRun clipped(font, {50, 60}, u"a");
     standin::Clip clip{{100, 100, 110, 105}};
@@ -135,12 +142,7 @@ TEST_F(GraphicsText, AHugeGlyphPrintsTheLittleThatTheClipOrTheBoxShows) {
 
 // No sheet is 32,768 dots long or wide: a box larger than any sheet shows no more of a huge glyph than that.
 TEST_F(GraphicsText, AHugeGlyphInAHugeBoxShowsNoMoreThanASheetHolds) {
-    ClipText();
-    Font& font = NewFont();
-    GlyphImage dot = GlyphImage::Blank(1, 1);
-    dot.SetInk(0, 0);
-    font.SetGlyph('a', dot);
-    job.host.glyphScale = {1 << GlyphScaleInfo::kScaledBit, 2000000.0F};
+    Font& font = HugeDot();
 
     TextRun wide(font, {-1000000, 300}, u"a");
     wide.params.rcText = {0, 300, 40000, 302};
