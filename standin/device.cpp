@@ -41,7 +41,7 @@ const HostObject::Operation* Device::Table() {
         Bind(5, [](Device& self) { return self.documentName.c_str(); }),
         Bind(10, [](Device& self) -> const GlyphScaleInfo* { return self.glyphScale ? &*self.glyphScale : nullptr; }),
         Bind(11, [](Device& self) { return self.platformKind.value_or(self.settings.platformKind); }),
-        Bind(12, [](Device& self) -> const PageInfo* { return &self.pageInfo; }),
+        Bind(12, [](Device& self) -> const PageInfo* { return self.hasPageInfo ? &self.pageInfo : nullptr; }),
         Bind(16, [](Device& self) -> CApiHostEngine* { return self.hasEngine ? &self.engine : nullptr; }),
         Bind(17, [](Device& self) -> CApiHostSettings* { return self.hasSettings ? &self.settings : nullptr; }),
         Bind(18,

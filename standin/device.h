@@ -52,6 +52,7 @@ public:
 
     // Every page ejects its sheet, and the plug-ins hear of its start.
     PageInfo pageInfo{0b11, 0};
+    bool hasPageInfo = true;
     std::vector<PageEntry> pageEntries;
     std::optional<PageLayout> pageLayout;
     std::vector<PlugInItem> plugIns;
