@@ -46,8 +46,9 @@ const HostObject::Operation* Device::Table() {
         Bind(17, [](Device& self) -> CApiHostSettings* { return self.hasSettings ? &self.settings : nullptr; }),
         Bind(18,
              [](Device& self) -> const PlugInList* {
-                 self.m_plugInList = {self.plugIns.data(), static_cast<u32>(self.plugIns.size())};
-                 return &self.m_plugInList;
+                 const PlugInItem* items = self.hasPlugInItems ? self.plugIns.data() : nullptr;
+                 self.m_plugInList = {items, static_cast<u32>(self.plugIns.size())};
+                 return self.hasPlugInList ? &self.m_plugInList : nullptr;
              }),
         Bind(19, [](Device& self) -> CApiHostPageLayout* { return self.pageLayout ? &*self.pageLayout : nullptr; }),
         Bind(23, [](Device& self) -> CApiHostSurface* { return &self.pageSurface; }),

@@ -56,6 +56,9 @@ public:
     std::vector<PageEntry> pageEntries;
     std::optional<PageLayout> pageLayout;
     std::vector<PlugInItem> plugIns;
+    // A host may give no list, or a count without its items.
+    bool hasPlugInList = true;
+    bool hasPlugInItems = true;
 
     Engine engine;
     bool hasEngine = true;

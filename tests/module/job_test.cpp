@@ -122,6 +122,7 @@ TEST(Job, AnObjectWithoutADeviceTakesEveryCallAndWritesWhenOneComes) {
         std::tuple(0U, 0U, 0U, 0U, 1U, 0U));
 
     module.SetHost(&objects.host);
+    EXPECT_EQ(module.Emitpassthrough(1, nullptr), 0U);
     module.EmitStartDoc(1);
     module.EmitStartPage(1, {1, 0});
     EXPECT_THAT(Readable(objects.host.TakeOutput()), HasSubstr(kReset));
