@@ -41,13 +41,14 @@ const HostObject::Operation* Device::Table() {
         Bind(5, [](Device& self) { return self.documentName.c_str(); }),
         Bind(10, [](Device& self) -> const GlyphScaleInfo* { return self.glyphScale ? &*self.glyphScale : nullptr; }),
         Bind(11, [](Device& self) { return self.platformKind.value_or(self.settings.platformKind); }),
-        Bind(12, [](Device& self) -> const PageInfo* { return &self.pageInfo; }),
+        Bind(12, [](Device& self) -> const PageInfo* { return self.hasPageInfo ? &self.pageInfo : nullptr; }),
         Bind(16, [](Device& self) -> CApiHostEngine* { return self.hasEngine ? &self.engine : nullptr; }),
         Bind(17, [](Device& self) -> CApiHostSettings* { return self.hasSettings ? &self.settings : nullptr; }),
         Bind(18,
              [](Device& self) -> const PlugInList* {
-                 self.m_plugInList = {self.plugIns.data(), static_cast<u32>(self.plugIns.size())};
-                 return &self.m_plugInList;
+                 const PlugInItem* items = self.hasPlugInItems ? self.plugIns.data() : nullptr;
+                 self.m_plugInList = {items, static_cast<u32>(self.plugIns.size())};
+                 return self.hasPlugInList ? &self.m_plugInList : nullptr;
              }),
         Bind(19, [](Device& self) -> CApiHostPageLayout* { return self.pageLayout ? &*self.pageLayout : nullptr; }),
         Bind(23, [](Device& self) -> CApiHostSurface* { return &self.pageSurface; }),

@@ -52,9 +52,13 @@ public:
 
     // Every page ejects its sheet, and the plug-ins hear of its start.
     PageInfo pageInfo{0b11, 0};
+    bool hasPageInfo = true;
     std::vector<PageEntry> pageEntries;
     std::optional<PageLayout> pageLayout;
     std::vector<PlugInItem> plugIns;
+    // A host may give no list, or a count without its items.
+    bool hasPlugInList = true;
+    bool hasPlugInItems = true;
 
     Engine engine;
     bool hasEngine = true;

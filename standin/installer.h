@@ -17,6 +17,7 @@ public:
     std::map<std::string, ModuleRegEntry> entries;
     std::map<std::u16string, u64> fileStamps;
     std::string formattedName = "ZV5E60_WL.dll";
+    bool answersNoName = false;
     bool allowsInstall = true;
     bool hasCapability = true;
     bool wantsNarrowPath = false;
@@ -35,10 +36,12 @@ private:
             Bind(13, [](Self& self, u32 capability) { return self.hasCapability && capability == 2; }),
             Bind(14, [](Self& self) { return self.allowsInstall; }),
             Bind<&Self::Widen>(18),
-            Bind(21, [](Self& self, const char* /*pattern*/) { return self.formattedName.c_str(); }),
+            Bind(21, [](Self& self, const char* /*pattern*/) { return self.FormattedName(); }),
         };
         return table.Operations();
     }
+
+    const char* FormattedName() const { return answersNoName ? nullptr : formattedName.c_str(); }
 
     bool Read(const char* name, ModuleRegEntry* entry) {
         if (entries.contains(name)) *entry = entries[name];

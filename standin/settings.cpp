@@ -188,7 +188,12 @@ bool Settings::FindCodeOverride(CodeKind kind, u32 one, u32 value, u32* code, up
 }
 
 void Settings::CopyString(u32 id, char16_t* buffer, u32 capacity, uptr, uptr, uptr) {
-    CopyOut(buffer, ValueOr(strings, id, u""), capacity);
+    const std::u16string text = ValueOr(strings, id, u"");
+    if (fillsStringBuffers && text.size() >= capacity) {
+        text.copy(buffer, capacity);
+    } else {
+        CopyOut(buffer, text, capacity);
+    }
 }
 
 bool Settings::ReadUserValue(const char16_t* name, char16_t* buffer, u32* size, uptr) {

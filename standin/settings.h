@@ -63,6 +63,8 @@ public:
     u16 languageId = 0x0409;
     std::u16string languageText = u"EN";
     std::map<u32, std::u16string> strings;
+    // A host that fills the buffer with a long string and leaves out its terminator.
+    bool fillsStringBuffers = false;
     std::u16string driverDirectory = u"C:\\Drivers\\";
     std::u16string printerName = u"Office Printer";
     std::u16string printerNameAlt = u"Office Printer";

@@ -48,6 +48,13 @@ TEST_F(JobRules, PrinterDataIsReadWholeFromItsOwnStore) {
     EXPECT_TRUE(ReadPrinterData(host, "Other").empty());
 }
 
+TEST_F(JobRules, AHostStringThatFillsItsBufferIsCutWithinIt) {
+    settings.strings[7] = std::u16string(300, u'x');
+    settings.fillsStringBuffers = true;
+    EXPECT_EQ(HostString(settings, 7, 32), std::u16string(31, u'x'));
+    EXPECT_EQ(HostString(host, 7), std::u16string(259, u'x'));
+}
+
 TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
     host.hasSettings = false;
     host.pageInfo.dwPageFlags = 2 << 4;

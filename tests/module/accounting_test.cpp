@@ -44,6 +44,16 @@ TEST(PageAccounting, CommentsEachSheetAndTotalsThemTimesTheCopies) {
     }
 }
 
+// The print manager bills by this line: a total past 2^31 is neither printed negative nor wrapped past 2^32.
+TEST(PageAccounting, TotalsTheSheetsInFullHoweverManyCopiesTheyAreTimes) {
+    TestJob job;
+    job.settings.job.wCopies = 65535;
+    for (const auto& [sheets, total] : {std::pair{40000U, "2621400000"}, std::pair{70000U, "4587450000"}}) {
+        SendPageTotals(job.host, sheets);
+        EXPECT_EQ(job.TakeReadable(), std::string("!R! CMNT Color=0, Mono=") + total + "; EXIT;");
+    }
+}
+
 TEST(PageAccounting, SendsNoPaperNameThatWouldEndItsCommentAfterNarrowing) {
     TestJob job;
     job.settings.model.dwModelFlags4 = 1U << 22;

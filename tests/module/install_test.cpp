@@ -66,9 +66,13 @@ TEST_F(Install, TakesOverItsOwnEntryWithTheNameThatANewerInstallerFormats) {
     EXPECT_EQ(TextOf(installer.entries["PDL2"].szCtrlSetFileName), installer.formattedName);
 }
 
+// An entry without its file name, or with a part of it, would have the host load another file, or none.
 TEST_F(Install, SaysWhyItWroteNothing) {
     installer.dwSignature = CApiHostInstaller::kSignature;
     installer.dwVersion = 1;
+    installer.answersNoName = true;
+    EXPECT_EQ(Run(), 5U);
+    installer.answersNoName = false;
     installer.formattedName = std::string(32, 'n');
     EXPECT_EQ(Run(), 5U);
     installer.dwVersion = 0;

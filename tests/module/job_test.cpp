@@ -110,14 +110,33 @@ TEST(Job, BrokenOffInsideAPageLeavesNothingForTheNextOne) {
     EXPECT_EQ(After(PrintPage(job), kReset), kFirstSetup + kEject);
 }
 
+// The host may drive an object before it attaches its device, or after it has taken the device away again.
+TEST(Job, AnObjectWithoutADeviceTakesEveryCallAndWritesWhenOneComes) {
+    TestJobObjects objects;
+    CPdlPcl5e& module = objects.module;
+    const PassThroughParams block{};
+    module.UpdateEngine();
+    EXPECT_EQ(
+        std::tuple(module.EmitStartDoc(1), module.EmitStartPage(1, {1, 0}), module.EmitEndPage(1, 1),
+                   module.Emitpassthrough(1, &block), module.ForwardToPlugIn(1, 0, 0, 0, 0, 0), module.EmitEndDoc(1)),
+        std::tuple(0U, 0U, 0U, 0U, 1U, 0U));
+
+    module.SetHost(&objects.host);
+    EXPECT_EQ(module.Emitpassthrough(1, nullptr), 0U);
+    module.EmitStartDoc(1);
+    module.EmitStartPage(1, {1, 0});
+    EXPECT_THAT(Readable(objects.host.TakeOutput()), HasSubstr(kReset));
+}
+
 TEST(Job, GoesOnWithoutTheRecordsThatTheHostLacks) {
-    for (unsigned lacking = 1; lacking < 32; ++lacking) {
+    for (unsigned lacking = 1; lacking < 64; ++lacking) {
         TestJob job;
         job.settings.driver.dwJobOptions = 1U << 6;
         job.settings.driver.bPrintManager = job.settings.driver.bPrintManagerLogin = 1;
         job.settings.driver.bReportPageCount = 1;
         job.settings.missing = {Bit(lacking, 0), Bit(lacking, 1), Bit(lacking, 2), Bit(lacking, 3)};
         job.host.hasSettings = !Bit(lacking, 4);
+        job.host.hasPageInfo = !Bit(lacking, 5);
         job.StartDoc();
         job.StartPage();
         job.EndPage(true);

@@ -125,6 +125,19 @@ TEST(PlugIns, AreToldInListOrderAndInBothFormsUnlessAloneInTheList) {
     EXPECT_THAT(job.calls, ElementsAre("0: eventEx 4 7", "0: event 4 7", "2: eventEx 4 7"));
 }
 
+TEST(PlugIns, AreNotLookedForInAListThatTheHostDoesNotGive) {
+    for (const bool noList : {true, false}) {
+        PlugInJob job;
+        job.Add({1, 2, 10});
+        job.Add({1, 2, 10});
+        job.host.hasPlugInList = !noList;
+        job.host.hasPlugInItems = noList;
+        CPDLInit::NotifyFeaturePlugins(job.host, JobEvent::PageEnd, 7);
+        EXPECT_EQ(job.pdl.ForwardToPlugIn(9, 1, 2, 0.5F, 4, 5), 1U);
+        EXPECT_THAT(job.calls, IsEmpty());
+    }
+}
+
 TEST(PlugIns, TheFirstThatTakesForwardedCallsGetsTheHostsArguments) {
     PlugInJob job;
     job.AddEmptyItem();

@@ -105,6 +105,7 @@ TEST_F(GlCommands, PointsAreStepsFromThePenUnlessItIsUnknownOrOffThePage) {
 TEST_F(GlCommands, ThePenGoesDownOnceAndIsUpAgainAfterPcl) {
     printer.GLPenDown();
     printer.GLPenDown();
+    printer.GLBezierAbsolute({});  // a curve of no points has no last point for the pen
     printer.GLBezierAbsolute(Points{{1, 2}, {3, 4}, {5, 6}});
     printer.MoveCursor(5, 6);
     printer.MoveCursor(5, 7);

@@ -143,6 +143,16 @@ TEST_F(PclCommands, RowsBypassTheBufferAndARasterMovesTheCursorDown) {
     EXPECT_EQ(Pcl(), "<ESC>*rc100T");
 }
 
+// A cursor this far down is off every sheet; it stays the largest, and never wraps to the value that means unknown.
+TEST_F(PclCommands, ARasterTakesTheCursorNoFurtherThanTheLargestPosition) {
+    printer.MoveCursor(0, INT32_MAX - 10);
+    printer.SetRasterHeight(100);
+    printer.EndRaster();
+    Pcl();
+    printer.MoveCursor(0, INT32_MAX);
+    EXPECT_EQ(Pcl(), "");
+}
+
 TEST_F(PclCommands, AFillNamesItsPatternOnlyWhenItNeedsANewOne) {
     printer.SetCurrentPattern(100);
     printer.FillRectangle(PatternType::Black);
