@@ -24,8 +24,8 @@ std::string_view JobProcessWord(const JobSettings& job) {
 
 std::string ShortJobName(CApiHostDevice& device, const JobSettings& job) {
     if (job.HasCustomJobName()) return CutName(job.CustomJobName(), kMaxNameBytes);
-    // Its first units as the host gives them, even half of a pair: no code page of the system holds such a
-    // character, so either way it converts to a stand-in.
+    // Its first units as the host gives them, even half of a pair: no ANSI code page holds a character beyond
+    // the first plane, so the pair and its first half both convert to a stand-in.
     return CutName(ToAnsi(TextAt(device.GetDocumentName()).substr(0, kDocumentNameUnits)), kMaxNameBytes);
 }
 
