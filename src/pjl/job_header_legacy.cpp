@@ -9,6 +9,7 @@ namespace pcl5e {
 namespace {
 
 constexpr size_t kMaxNameBytes = 16;
+constexpr size_t kDocumentNameUnits = 16;
 
 std::string_view JobProcessWord(const JobSettings& job) {
     if (!job.HasJobProcess()) return "OFF";
@@ -23,7 +24,9 @@ std::string_view JobProcessWord(const JobSettings& job) {
 
 std::string ShortJobName(CApiHostDevice& device, const JobSettings& job) {
     if (job.HasCustomJobName()) return CutName(job.CustomJobName(), kMaxNameBytes);
-    return CutName(ToAnsi(CutName(TextAt(device.GetDocumentName()), kMaxNameBytes)), kMaxNameBytes);
+    // Its first units as the host gives them, even half of a pair: no ANSI code page holds a character beyond
+    // the first plane, so the pair and its first half both convert to a stand-in.
+    return CutName(ToAnsi(TextAt(device.GetDocumentName()).substr(0, kDocumentNameUnits)), kMaxNameBytes);
 }
 
 void SendPJL_SETMUSERJOBNAME(CApiHostDevice& device, const JobSettings& job) {

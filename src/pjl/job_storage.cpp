@@ -7,6 +7,7 @@
 #include "pjl/machine_settings.h"
 #include "pjl/pjl_line.h"
 #include "pjl/scrambler.h"
+#include "support/name_text.h"
 
 namespace pcl5e {
 namespace {
@@ -85,8 +86,13 @@ std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const J
 
     std::string code;
     if (auto oneShot = takesOneShot ? init.GetJobAccountID(device, oneShotName) : std::vector<u8>(); !oneShot.empty()) {
-        oneShot.resize(length);
-        code = model.TakesLongAccessCodes() ? TextOfValue(oneShot) : ValuesToDigits(oneShot);
+        if (model.TakesLongAccessCodes()) {
+            // Between characters: the first byte of one, left alone before the closing quote, can swallow it.
+            code = CutName(TextOfValue(oneShot), length);
+        } else {
+            oneShot.resize(length);
+            code = ValuesToDigits(oneShot);
+        }
         init.DeleteOneShotValue(device, oneShotName);
     } else if (const auto stored = init.GetJobAccountID(device, storedName); !stored.empty()) {
         code = CCodeScrambler().Unscramble(stored, length + 1);

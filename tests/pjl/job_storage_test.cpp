@@ -143,6 +143,17 @@ TEST_F(JobStorage, ALongAccessCodeHasUpTo32Characters) {
     EXPECT_EQ(CodeLines(3), Private(code));
 }
 
+TEST_F(JobStorage, ALongOneShotCodeIsCutTo32BytesBetweenCharacters) {
+    model.dwModelFlags6 = 1U << 31;
+    job.wAccessCodeForm1 = 1;
+    Machine().ansiCodePage = 932;
+    const std::string start(31, '7');
+    HandOver(u"QdPrivatePrintAccessCode", start + "\x82\xA0");
+    EXPECT_EQ(Readable(CodeLines(3)), Private(start));
+    HandOver(u"QdPrivatePrintAccessCode", start.substr(1) + "\x82\xA0");
+    EXPECT_EQ(Readable(CodeLines(3)), Readable(Private(start.substr(1) + "\x82\xA0")));
+}
+
 TEST_F(JobStorage, AStoredJobUsesUpItsCodeEvenWhenItDoesNotCarryIt) {
     job.wAccessCodeForm2 = 1U << 2;
     HandOver(u"QdJobStorageAccessCode", "1234");

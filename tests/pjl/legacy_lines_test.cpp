@@ -226,6 +226,9 @@ TEST_F(LegacyJobProcess, TheJobNameIsCutToSixteenBytesBetweenCharacters) {
     Machine().ansiCodePage = 932;
     host.documentName = u"a\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3044";
     EXPECT_THAT(Header(), HasSubstr("JOBNAME=\"a<82><A0><82><A0><82><A0><82><A0><82><A0><82><A0><82><A0>\"\r\n"));
+    // The first sixteen units of the document's name, though the last is the first half of a pair.
+    host.documentName = u"0123456789abcde\U0001F600f";
+    EXPECT_THAT(Header(), HasSubstr("JOBNAME=\"0123456789abcde?\"\r\n"));
 
     job.dwJobNameFlags = 1;
     EXPECT_THAT(Header(), HasSubstr("JOBNAME=\"\"\r\n"));
