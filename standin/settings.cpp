@@ -188,6 +188,7 @@ bool Settings::FindCodeOverride(CodeKind kind, u32 one, u32 value, u32* code, up
 }
 
 void Settings::CopyString(u32 id, char16_t* buffer, u32 capacity, uptr, uptr, uptr) {
+    if (loadString) return loadString(id, buffer, capacity);
     CopyOut(buffer, ValueOr(strings, id, u""), capacity);
 }
 

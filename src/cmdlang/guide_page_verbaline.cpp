@@ -69,7 +69,10 @@ constexpr VerbalineLiteral kInstructionPositions[kGuideInstructions.size()] = {"
 class GuideScript {
 public:
     GuideScript(CApiHostDevice& device, u32 codePage)
-        : m_device(device), m_codePage(codePage), m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge) {
+        : m_device(device),
+          m_codePage(codePage),
+          m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge),
+          m_texts(device) {
         if (const auto points = Lookup(kTranslations, JobLanguage(device))) {
             m_points = *points;
             m_stringOffset = 0;
@@ -128,7 +131,7 @@ private:
     void AddFont(i32 points) { m_script.Command("SFNT 'Arial', ", {points}); }
 
     void AddText(GuideString id, std::string_view ending = {}) {
-        const std::u16string wide = HostString(m_device, static_cast<u32>(id) + m_stringOffset);
+        const std::u16string wide = m_texts.Load(static_cast<u32>(id) + m_stringOffset);
         std::string text = NarrowToFit(wide, m_codePage, kMaxPath);
         // A quoted text can hold neither, and an instruction is too useful to drop for a key's name or a tab.
         std::replace(text.begin(), text.end(), '"', '\'');
@@ -139,6 +142,7 @@ private:
     CApiHostDevice& m_device;
     const u32 m_codePage;
     const BindingForm& m_form;
+    GuideTexts m_texts;
     GuidePoints m_points;
     u32 m_stringOffset = kSecondSeriesOffset;
     VerbalineScript m_script;
