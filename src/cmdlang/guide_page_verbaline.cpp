@@ -1,6 +1,4 @@
 // The manual-duplex guide page as VERBALINE drawing commands, in centimetres from the top left corner of the sheet.
-#include <algorithm>
-
 #include "cmdlang/guide_page.h"
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
@@ -133,10 +131,7 @@ private:
     void AddText(GuideString id, std::string_view ending = {}) {
         const std::u16string wide = m_texts.Load(static_cast<u32>(id) + m_stringOffset);
         std::string text = NarrowToFit(wide, m_codePage, kMaxPath);
-        // A quoted text can hold neither, and an instruction is too useful to drop for a key's name or a tab.
-        std::replace(text.begin(), text.end(), '"', '\'');
-        std::replace_if(text.begin(), text.end(), IsControlByte, ' ');
-        m_script.Command("TEXT ", {VerbalineValue::Quoted(text.append(ending))});
+        m_script.Command("TEXT ", {VerbalineValue::DrawnText(text.append(ending))});
     }
 
     CApiHostDevice& m_device;

@@ -285,7 +285,7 @@ TEST_F(VerbalineGuidePage, KeepsTheHostsTextsInsideTheirCommands) {
     settings.strings[8924] = std::u16string(300, u'あ');
     std::string longest;
     while (longest.size() < 258) longest += "\x82\xA0";
-    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2. Turn E\";MZP 1.8, 23; TEXT \"" +
+    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2.\tTurn E\";MZP 1.8, 23; TEXT \"" +
                                   longest + "\";"));
 }
 
