@@ -188,12 +188,8 @@ bool Settings::FindCodeOverride(CodeKind kind, u32 one, u32 value, u32* code, up
 }
 
 void Settings::CopyString(u32 id, char16_t* buffer, u32 capacity, uptr, uptr, uptr) {
-    const std::u16string text = ValueOr(strings, id, u"");
-    if (fillsStringBuffers && text.size() >= capacity) {
-        text.copy(buffer, capacity);
-    } else {
-        CopyOut(buffer, text, capacity);
-    }
+    if (loadString) return loadString(id, buffer, capacity);
+    CopyOut(buffer, ValueOr(strings, id, u""), capacity);
 }
 
 bool Settings::ReadUserValue(const char16_t* name, char16_t* buffer, u32* size, uptr) {

@@ -1,6 +1,7 @@
 // The stand-in's settings service. It starts as a plain A4 job at 600 dpi for a printer with no options.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,8 +64,8 @@ public:
     u16 languageId = 0x0409;
     std::u16string languageText = u"EN";
     std::map<u32, std::u16string> strings;
-    // A host that fills the buffer with a long string and leaves out its terminator.
-    bool fillsStringBuffers = false;
+    // Takes the place of `strings`, for a host that fills the buffer in a way of its own.
+    std::function<void(u32 id, char16_t* buffer, u32 capacity)> loadString;
     std::u16string driverDirectory = u"C:\\Drivers\\";
     std::u16string printerName = u"Office Printer";
     std::u16string printerNameAlt = u"Office Printer";

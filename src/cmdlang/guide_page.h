@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "host/records.h"
+#include "support/text.h"
 
 namespace pcl5e {
 
@@ -24,6 +26,26 @@ struct GuidePoints {
     i32 headline = 45;
     i32 note = 20;
     i32 instructions = 24;
+};
+
+// The sheet's texts, loaded one after another into one buffer that is cleared before the first. The host ends each
+// text with a zero, so a shorter one after a longer is read whole and alone; for a text that it lacks, the host
+// decides what the buffer then holds.
+class GuideTexts {
+public:
+    explicit GuideTexts(CApiHostDevice& device) : m_pSettings(device.GetSettings()) {}
+
+    std::u16string Load(u32 id) {
+        if (!m_pSettings) return {};
+        m_pSettings->LoadHostString(id, m_buffer.data(), static_cast<u32>(m_buffer.size()));
+        // A text that fills the buffer without its zero ends at its edge, not past it.
+        m_buffer.back() = 0;
+        return m_buffer.data();
+    }
+
+private:
+    CApiHostSettings* m_pSettings;
+    std::array<char16_t, kMaxPath> m_buffer{};
 };
 
 // Every binding but the short edge gets the sheet of the long edge.

@@ -201,8 +201,9 @@ bool CPDLInit::DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surf
     std::fill_n(bits, surface.GetBitmapInfo()->biSizeImage, kWhiteBits);
 
     const bool ansi = device.GetPlatformKind() == PlatformKind::Ansi;
+    GuideTexts texts(device);
     const auto textOf = [&](GuideString id) -> Canvas::Text {
-        std::u16string text = HostString(device, static_cast<u32>(id));
+        std::u16string text = texts.Load(static_cast<u32>(id));
         if (ansi) return CopyString(text);
         return text;
     };

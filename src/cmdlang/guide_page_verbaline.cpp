@@ -1,6 +1,4 @@
 // The manual-duplex guide page as VERBALINE drawing commands, in centimetres from the top left corner of the sheet.
-#include <algorithm>
-
 #include "cmdlang/guide_page.h"
 #include "host/job_rules.h"
 #include "module/pdl_init.h"
@@ -69,7 +67,10 @@ constexpr VerbalineLiteral kInstructionPositions[kGuideInstructions.size()] = {"
 class GuideScript {
 public:
     GuideScript(CApiHostDevice& device, u32 codePage)
-        : m_device(device), m_codePage(codePage), m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge) {
+        : m_device(device),
+          m_codePage(codePage),
+          m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge),
+          m_texts(device) {
         if (const auto points = Lookup(kTranslations, JobLanguage(device))) {
             m_points = *points;
             m_stringOffset = 0;
@@ -128,17 +129,15 @@ private:
     void AddFont(i32 points) { m_script.Command("SFNT 'Arial', ", {points}); }
 
     void AddText(GuideString id, std::string_view ending = {}) {
-        const std::u16string wide = HostString(m_device, static_cast<u32>(id) + m_stringOffset);
+        const std::u16string wide = m_texts.Load(static_cast<u32>(id) + m_stringOffset);
         std::string text = NarrowToFit(wide, m_codePage, kMaxPath);
-        // A quoted text can hold neither, and an instruction is too useful to drop for a key's name or a tab.
-        std::replace(text.begin(), text.end(), '"', '\'');
-        std::replace_if(text.begin(), text.end(), IsControlByte, ' ');
-        m_script.Command("TEXT ", {VerbalineValue::Quoted(text.append(ending))});
+        m_script.Command("TEXT ", {VerbalineValue::DrawnText(text.append(ending))});
     }
 
     CApiHostDevice& m_device;
     const u32 m_codePage;
     const BindingForm& m_form;
+    GuideTexts m_texts;
     GuidePoints m_points;
     u32 m_stringOffset = kSecondSeriesOffset;
     VerbalineScript m_script;

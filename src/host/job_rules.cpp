@@ -146,11 +146,6 @@ std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity) {
     return buffer.data();
 }
 
-std::u16string HostString(CApiHostDevice& device, u32 id) {
-    CApiHostSettings* settings = device.GetSettings();
-    return settings ? HostString(*settings, id) : std::u16string();
-}
-
 u32 PrinterDataSize(CApiHostSettings& settings, const char* name, DataStore store) {
     // Only the size counts here: a host may report "buffer too small" as a failure.
     u32 size = 0;

@@ -73,7 +73,6 @@ Language JobLanguage(CApiHostDevice& device);
 
 // One of the host's string resources, cut to `capacity` with its terminator. Empty when the host has none.
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity = kMaxPath);
-std::u16string HostString(CApiHostDevice& device, u32 id);
 
 enum class DataStore { Main, Alternate };
 

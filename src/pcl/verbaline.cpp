@@ -42,6 +42,13 @@ VerbalineValue VerbalineValue::Quoted(std::string_view text) {
     return VerbalineValue('"' + std::string(HoldsEndOfText(text, '"') ? "" : text) + '"');
 }
 
+VerbalineValue VerbalineValue::DrawnText(std::string_view text) {
+    std::string drawn(UpToTerminator(text));
+    std::replace(drawn.begin(), drawn.end(), '"', '\'');
+    std::replace(drawn.begin(), drawn.end(), '\x1B', ' ');
+    return VerbalineValue('"' + drawn + '"');
+}
+
 void VerbalineWriter::Open() {
     Write(kOpenBlock);
 }

@@ -21,6 +21,9 @@ public:
     static VerbalineValue Word(VerbalineLiteral word);
     // In double quotes. The text ends at its first zero byte; one with a double quote or a control byte is sent empty.
     static VerbalineValue Quoted(std::string_view text);
+    // In double quotes, for the printer to draw. A double quote, which would end the text, becomes an apostrophe, and
+    // ESC, which could begin the universal exit, a blank; every other byte is drawn as it stands.
+    static VerbalineValue DrawnText(std::string_view text);
 
     std::string_view Text() const { return m_text; }
 

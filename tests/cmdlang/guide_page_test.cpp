@@ -1,6 +1,8 @@
 // The manual-duplex guide page, as drawn on the host's bitmap and as the printer's own VERBALINE drawing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "module/pdl_init.h"
 #include "standin/device.h"
 #include "tests/harness/fake_platform/fake_platform.h"
@@ -283,8 +285,48 @@ TEST_F(VerbalineGuidePage, KeepsTheHostsTextsInsideTheirCommands) {
     settings.strings[8924] = std::u16string(300, u'あ');
     std::string longest;
     while (longest.size() < 258) longest += "\x82\xA0";
-    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2. Turn E\";MZP 1.8, 23; TEXT \"" +
+    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2.\tTurn E\";MZP 1.8, 23; TEXT \"" +
                                   longest + "\";"));
+}
+
+// The texts share one buffer, cleared before the first: a host that writes nothing for a text it lacks leaves the
+// text before it there, and one that writes the whole buffer without its zero has it end at the buffer's edge.
+class ReusedTextBuffer : public GuidePage {
+protected:
+    ReusedTextBuffer() {
+        settings.loadString = [this](u32 id, char16_t* buffer, u32 capacity) {
+            if (id % 10 == 5) {
+                std::fill_n(buffer, capacity, u'x');
+                return;
+            }
+            const auto text = settings.strings.find(id);
+            if (text != settings.strings.end()) buffer[text->second.copy(buffer, capacity - 1)] = 0;
+        };
+        for (const u32 series : {2200, 8920}) {
+            settings.strings.erase(series);      // the title, first of all
+            settings.strings.erase(series + 4);  // the third instruction
+            settings.strings[series + 2] = u"The longer first instruction";
+            settings.strings[series + 3] = u"Next";
+        }
+    }
+
+    const std::string filled = std::string(kMaxPath - 1, 'x');
+};
+
+TEST_F(ReusedTextBuffer, OnTheDrawnPage) {
+    EXPECT_THAT(Draw(),
+                AllOf(Contains("centred 0,500 5100,1000 Arial/0/250/bold u\"\""),
+                      Contains("text 600,4875 Arial/0/200 u\"The longer first instruction\""),
+                      Contains("text 600,5100 Arial/0/200 u\"Next\""), Contains("text 600,5325 Arial/0/200 u\"Next\""),
+                      Contains("text 600,5550 Arial/0/200 u\"" + filled + "\"")));
+}
+
+TEST_F(ReusedTextBuffer, InTheVerbalineForm) {
+    EXPECT_THAT(Send(), AllOf(HasSubstr("SFNT 'Arial', 30;TEXT \" \";"),
+                              HasSubstr("MZP 1.8, 21; TEXT \"The longer first instruction\";"
+                                        "MZP 1.8, 22; TEXT \"Next\";MZP 1.8, 23; TEXT \"Next\";"
+                                        "MZP 1.8, 24; TEXT \"" +
+                                        filled + "\";PAGE;")));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "standin/device.h"
 
 namespace pcl5e::test {
@@ -49,10 +51,9 @@ TEST_F(JobRules, PrinterDataIsReadWholeFromItsOwnStore) {
 }
 
 TEST_F(JobRules, AHostStringThatFillsItsBufferIsCutWithinIt) {
-    settings.strings[7] = std::u16string(300, u'x');
-    settings.fillsStringBuffers = true;
+    settings.loadString = [](u32, char16_t* buffer, u32 capacity) { std::fill_n(buffer, capacity, u'x'); };
     EXPECT_EQ(HostString(settings, 7, 32), std::u16string(31, u'x'));
-    EXPECT_EQ(HostString(host, 7), std::u16string(259, u'x'));
+    EXPECT_EQ(HostString(settings, 7), std::u16string(259, u'x'));
 }
 
 TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
@@ -63,7 +64,6 @@ TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
     EXPECT_FALSE(IsLandscapePage(host) || IsCollationAsked(host) || IsDuplexJob(host));
     EXPECT_EQ(PrintResolution(host), 600);
     EXPECT_EQ(JobLanguage(host), Language::English);
-    EXPECT_EQ(HostString(host, 500), u"");
 }
 
 }  // namespace
