@@ -180,6 +180,15 @@ TEST_F(JobName, ForACustomBoxIsSafeAsAFileName) {
     EXPECT_EQ(Name(u""), "あ_い" + kStamp) << "the last byte of a UTF-8 character is no lead byte";
 }
 
+// The custom box rebuilds the name from its ANSI form, where half a character would turn into another one.
+TEST_F(JobName, OnTheCodePagePathItsAnsiFormKeepsWholeCharactersOf80Bytes) {
+    Machine().ansiCodePage = 932;
+    UseCustomBox();
+    job.bNoDateStamp = 1;
+    EXPECT_EQ(Name(u"a" + Times(40, u"語")), "a" + Times(39, "語"));
+    EXPECT_EQ(Name(Times(40, u"語") + u"a"), Times(40, "語"));
+}
+
 TEST_F(JobName, IsComposedAndCountedOnce) {
     model.dwModelFlags3 = kNumbersJobs;
     job.bNoDateStamp = 1;

@@ -91,10 +91,23 @@ TEST_F(PjlLine, TextWithItsOwnEndGetsExactlyOne) {
         {"\"a b\"\n", "\"a b\"\n"},
         {"8.5\" wide\n", "8.5\" wide\n"},
         {"a\x1B%-12345X\n", "\n"},
+        {"a\tb\x01\x1F\f\n", "a<09>b<01><1F><FORMFEED>\n"},
     };
     for (const auto& [text, sent] : cases) {
         pjl.SetWithOwnEnd("A", text);
         EXPECT_EQ(Sent(), "@PJL SET A=" + sent) << Readable(text);
+    }
+}
+
+// A printer takes a box name as it stands up to the line's end: only a line end or ESC could leave it.
+TEST_F(PjlLine, AnUnquotedTextIsSentEmptyOnlyForALineEndOrEsc) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a\"b c", "a\"b c"}, {"a\tb", "a<09>b"}, {"\x01\x1F\f\x7F", "<01><1F><FORMFEED><7F>"},
+        {"a\r", ""},          {"\nb", ""},        {"a\x1B%-12345X", ""},
+    };
+    for (const auto& [text, sent] : cases) {
+        pjl.SetUnquoted("A", text, PjlEnd::CrLf);
+        EXPECT_EQ(Sent(), "@PJL SET A=" + sent + "\r\n") << Readable(text);
     }
 }
 
