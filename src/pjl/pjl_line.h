@@ -15,7 +15,7 @@ namespace pcl5e {
 bool ValidatePJLString(std::string_view text);
 
 // Puts a backslash before each double quote and each backslash, and stops short of `maxBytes` rather than split such
-// a pair or a character. A byte 1 to 31 has no escape: a text that holds one gives the empty text.
+// a pair or a character. A line end or ESC has no escape: a text that holds one gives the empty text.
 std::string EscapePJLString(std::string_view text, size_t maxBytes = std::string::npos);
 
 using PjlLiteral = SyntaxLiteral;

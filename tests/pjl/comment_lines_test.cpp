@@ -1,6 +1,8 @@
 // The comments that describe a job, and the block of system information.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "tests/harness/stream_reader.h"
 #include "tests/pjl/line_rig.h"
 
@@ -202,6 +204,15 @@ TEST(SystemInfo, EachFlagHasItsOwnLine) {
         reinterpret_cast<u8*>(&*r.settings.systemInfo)[offset + 3] = 0x80;
         EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SYSTEMINFO), HasSubstr("\n" + line + "\n"));
     }
+}
+
+// A gutter that is no number, or one beyond any whole number the line can hold, has no value to truncate to.
+TEST(SystemInfo, AGutterThatIsNoNumberIsZeroAndAHugeOneIsClamped) {
+    LineRig r;
+    r.settings.systemInfo->fGutterLongEdge = std::numeric_limits<f32>::quiet_NaN();
+    r.settings.systemInfo->fGutterShortEdge = -1e30F;
+    EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SYSTEMINFO),
+                HasSubstr("\nGUTTERWIDTH_LE=0%\nGUTTERWIDTH_SE=-2147483648%\n"));
 }
 
 // A printer reads a PJL line up to its line feed: what a host's text holds before it is that line's value.

@@ -246,6 +246,7 @@ TEST_F(JobName, ItsLineIsConvertedToUtf8OnceAndOnlyForAModelThatTakesIt) {
     EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café"));
     host.documentName = u"Résumé";
     EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café")) << "whatever the document is called";
+    EXPECT_EQ(Sent(&CPDLInit::SendPJL_EOJ), "@PJL EOJ NAME=\"Café\"\r\n@PJL RDYMSG DISPLAY=\"\"\r\n");
 
     StoreText(job.szJobNameOverride, "");
     host.documentName = u"Café 報告";

@@ -63,9 +63,19 @@ TEST_F(PjlLine, CredentialsAreEscapedButNeverCutInsideAnEscapeOrACharacter) {
         size_t maxBytes;
         std::string sent;
     } cases[] = {
-        {R"(a"b\c)", 99, R"(a\"b\\c)"}, {R"(ab"c)", 4, R"(ab\")"}, {R"(ab"c)", 3, "ab"},
-        {R"(ab\c)", 3, "ab"},           {"ab\ncd", 99, ""},        {"abcd\n", 2, ""},
-        {"a\xC3\xA9", 2, "a"},          {"a\xE2\x82\xAC", 3, "a"},
+        {R"(a"b\c)", 99, R"(a\"b\\c)"},
+        {R"(ab"c)", 4, R"(ab\")"},
+        {R"(ab"c)", 3, "ab"},
+        {R"(ab\c)", 3, "ab"},
+        {"ab\ncd", 99, ""},
+        {"abcd\n", 2, ""},
+        {"a\rb", 99, ""},
+        {"a\x1B"
+         "E",
+         99, ""},
+        {"a\tb\x01", 99, "a\tb\x01"},
+        {"a\xC3\xA9", 2, "a"},
+        {"a\xE2\x82\xAC", 3, "a"},
     };
     for (const auto& c : cases) {
         pjl.Escaped("A", c.text, c.maxBytes);
