@@ -14,6 +14,12 @@ bool HasControlByte(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsControlByte);
 }
 
+// Within a value that the printer takes as it stands, only a line end can end the line, and only ESC can start the
+// universal exit. A tab or another control byte is one of the value's letters, as a blank is.
+bool CanLeaveItsLine(std::string_view text) {
+    return text.find_first_of("\r\n\x1B") != std::string_view::npos;
+}
+
 std::string_view Tested(std::string_view text) {
     return ValidatePJLString(text) ? UpToTerminator(text) : std::string_view();
 }
@@ -37,7 +43,7 @@ bool ValidatePJLString(std::string_view text) {
 std::string EscapePJLString(std::string_view text, size_t maxBytes) {
     text = UpToTerminator(text);
     std::string escaped;
-    if (HasControlByte(text)) return escaped;
+    if (CanLeaveItsLine(text)) return escaped;
     // Cut between characters: the first byte of one, left alone before the closing quote, can swallow it.
     const NameCharacters characters(text);
     for (size_t start = 0, end = 0; start < text.size(); start = end) {
@@ -67,7 +73,7 @@ void PjlWriter::Set(PjlLiteral name, i64 value, PjlEnd end) {
 
 void PjlWriter::SetUnquoted(PjlLiteral name, std::string_view text, PjlEnd end) {
     text = UpToTerminator(text);
-    Line({"SET ", name.Text(), "=", HasControlByte(text) ? std::string_view() : text, BytesOf(end)});
+    Line({"SET ", name.Text(), "=", CanLeaveItsLine(text) ? std::string_view() : text, BytesOf(end)});
 }
 
 void PjlWriter::Switch(PjlLiteral name, bool on, PjlEnd end) {
@@ -86,7 +92,7 @@ void PjlWriter::SetWithOwnEnd(PjlLiteral name, std::string_view text) {
     text = UpToTerminator(text);
     std::string_view value = text.substr(0, text.find_first_of("\r\n"));
     const PjlEnd end = text.substr(value.size()).starts_with('\r') ? PjlEnd::CrLf : PjlEnd::Lf;
-    if (HasControlByte(value)) value = {};
+    if (CanLeaveItsLine(value)) value = {};
     Line({"SET ", name.Text(), "=", value, BytesOf(end)});
 }
 

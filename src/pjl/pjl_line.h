@@ -15,7 +15,7 @@ namespace pcl5e {
 bool ValidatePJLString(std::string_view text);
 
 // Puts a backslash before each double quote and each backslash, and stops short of `maxBytes` rather than split such
-// a pair or a character. A byte 1 to 31 has no escape: a text that holds one gives the empty text.
+// a pair or a character. A line end or ESC has no escape: a text that holds one gives the empty text.
 std::string EscapePJLString(std::string_view text, size_t maxBytes = std::string::npos);
 
 using PjlLiteral = SyntaxLiteral;
@@ -40,8 +40,8 @@ public:
     void Set(PjlLiteral name, std::string_view value, PjlEnd end = PjlEnd::BlankCrLf);
     void Set(PjlLiteral name, i64 value, PjlEnd end = PjlEnd::BlankCrLf);
 
-    // @PJL SET name=text, for a name that the printer takes as it stands, quotes and all. Only a byte 1 to 31, which
-    // could end the line, gets it sent empty.
+    // @PJL SET name=text, for a name that the printer takes as it stands, quotes, tabs and all. Only a line end or
+    // ESC, which could end the line or start the universal exit, gets it sent empty.
     void SetUnquoted(PjlLiteral name, std::string_view text, PjlEnd end = PjlEnd::BlankCrLf);
 
     // @PJL SET name=ON or OFF
@@ -54,8 +54,8 @@ public:
     void Escaped(PjlLiteral name, std::string_view text, size_t maxBytes = std::string::npos);
 
     // @PJL SET name=text, for a text that brings its own line end. It is cut after the first one and gets a line feed
-    // if it has none, so that the next line stays a line of its own. Quotes stand as they are: in an unquoted value
-    // they end nothing.
+    // if it has none, so that the next line stays a line of its own. Quotes and tabs stand as they are: in an unquoted
+    // value they end nothing. Only ESC, which could start the universal exit, gets it sent empty.
     void SetWithOwnEnd(PjlLiteral name, std::string_view text);
 
     // @PJL command=value <CR><LF>, as in Command("USTATUS JOB", "KSENDON").

@@ -1,6 +1,8 @@
 // The comments that describe a job, and the block of system information.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "tests/harness/stream_reader.h"
 #include "tests/pjl/line_rig.h"
 
@@ -204,19 +206,35 @@ TEST(SystemInfo, EachFlagHasItsOwnLine) {
     }
 }
 
+// A gutter that is no number, or one beyond any whole number the line can hold, has no value to truncate to.
+TEST(SystemInfo, AGutterThatIsNoNumberIsZeroAndAHugeOneIsClamped) {
+    LineRig r;
+    r.settings.systemInfo->fGutterLongEdge = std::numeric_limits<f32>::quiet_NaN();
+    r.settings.systemInfo->fGutterShortEdge = -1e30F;
+    EXPECT_THAT(r.Lines(&CPDLInit::SendPJL_SYSTEMINFO),
+                HasSubstr("\nGUTTERWIDTH_LE=0%\nGUTTERWIDTH_SE=-2147483648%\n"));
+}
+
 // A printer reads a PJL line up to its line feed: what a host's text holds before it is that line's value.
 TEST(SystemInfo, AHostTextStandsAsItIsWithinItsLine) {
     LineRig r;
     r.job.dwJobFlags = 1U << 24;
     SystemInfoStrings& info = *r.settings.systemInfo;
+    StoreText(info.wszPrintingPort, u"LPT1:\r\n");
+    StoreText(info.wszPageSize, u"A4\t210 x 297\n");
     StoreText(info.wszPrintSize, u"8.5\" wide\n");
     StoreText(info.wszPageOrientation, u"@PJL RDYMSG DISPLAY=\"Hi\"");
     const std::string header = r.Run(&CPDLInit::SendPJLJobHeader);
-    EXPECT_THAT(header, HasSubstr("@PJL SET PRINTSIZE=8.5\" wide\n"
+    // A second line end would make an empty line, which is no PJL command: the printer would take it as print data.
+    EXPECT_THAT(header, HasSubstr("@PJL SET PRINTINGPORT=LPT1:\r\n@PJL SET PDLSELECTION=\n"));
+    EXPECT_THAT(header, HasSubstr("@PJL SET PAGESIZE=A4\t210 x 297\n"
+                                  "@PJL SET PRINTSIZE=8.5\" wide\n"
                                   "@PJL SET PAGEORIENTATION=@PJL RDYMSG DISPLAY=\"Hi\"\n"
                                   "@PJL SET PAGEROTATED=OFF\n"));
     const Stream read = ReadFragment(header);
     ASSERT_EQ(read.error, "");
+    EXPECT_EQ(read.First("SET PRINTINGPORT")->text, "LPT1:");
+    EXPECT_EQ(read.First("SET PAGESIZE")->text, "A4\t210 x 297");
     EXPECT_EQ(read.First("SET PRINTSIZE")->text, "8.5\" wide");
     EXPECT_EQ(read.First("SET PAGEORIENTATION")->text, "@PJL RDYMSG DISPLAY=\"Hi\"");
     EXPECT_EQ(read.Count("RDYMSG DISPLAY"), 0U);

@@ -180,6 +180,15 @@ TEST_F(JobName, ForACustomBoxIsSafeAsAFileName) {
     EXPECT_EQ(Name(u""), "あ_い" + kStamp) << "the last byte of a UTF-8 character is no lead byte";
 }
 
+// The custom box rebuilds the name from its ANSI form, where half a character would turn into another one.
+TEST_F(JobName, OnTheCodePagePathItsAnsiFormKeepsWholeCharactersOf80Bytes) {
+    Machine().ansiCodePage = 932;
+    UseCustomBox();
+    job.bNoDateStamp = 1;
+    EXPECT_EQ(Name(u"a" + Times(40, u"語")), "a" + Times(39, "語"));
+    EXPECT_EQ(Name(Times(40, u"語") + u"a"), Times(40, "語"));
+}
+
 TEST_F(JobName, IsComposedAndCountedOnce) {
     model.dwModelFlags3 = kNumbersJobs;
     job.bNoDateStamp = 1;
@@ -237,6 +246,7 @@ TEST_F(JobName, ItsLineIsConvertedToUtf8OnceAndOnlyForAModelThatTakesIt) {
     EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café"));
     host.documentName = u"Résumé";
     EXPECT_EQ(line(), QuotedLine("JOBNAME", "Café")) << "whatever the document is called";
+    EXPECT_EQ(Sent(&CPDLInit::SendPJL_EOJ), "@PJL EOJ NAME=\"Café\"\r\n@PJL RDYMSG DISPLAY=\"\"\r\n");
 
     StoreText(job.szJobNameOverride, "");
     host.documentName = u"Café 報告";

@@ -76,11 +76,12 @@ TEST_F(JobStorage, EachModeHasItsLinesAndMostNeedAStorageDevice) {
 }
 
 TEST_F(JobStorage, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
-    const std::pair<const char*, const char*> cases[] = {{"a\"b", "a\"b"}, {"\"12\"", "\"12\""}, {"1\r2", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\"b", "a\"b"}, {"\"12\"", "\"12\""}, {"1\t2\x1F", "1<09>2<1F>"}, {"1\r2", ""}, {"1\n", ""}, {"\x1B", ""}};
     for (const auto& [name, sent] : cases) {
         StoreText(job.szMailboxName, name);
-        EXPECT_THAT(Lines(kStored | 8), testing::StartsWith("@PJL SET MBOX=" + std::string(sent) +
-                                                            "\r\n@PJL SET MJOBPROCESS=PRIVATEDATA \r\n"))
+        EXPECT_THAT(Readable(Lines(kStored | 8)), testing::StartsWith("@PJL SET MBOX=" + std::string(sent) +
+                                                                      "\r\n@PJL SET MJOBPROCESS=PRIVATEDATA \r\n"))
             << name;
     }
 }

@@ -213,12 +213,15 @@ TEST_F(LegacyJobProcess, OnlyPrivateDataNamesABox) {
 
 TEST_F(LegacyJobProcess, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
     job.dwJobProcess = Mask(30) | 2;
-    const std::pair<const char*, const char*> cases[] = {
-        {"\"a\"b", "\"a\"b"}, {"\"\"\"\"\"\"\"\"", "\"\"\"\"\"\"\"\""}, {"a\tb", ""}, {"\r", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"\"a\"b", "\"a\"b"},
+                                                         {"\"\"\"\"\"\"\"\"", "\"\"\"\"\"\"\"\""},
+                                                         {"a\tb\x01", "a<09>b<01>"},
+                                                         {"\r", ""},
+                                                         {"\x1B", ""}};
     for (const auto& [name, sent] : cases) {
         std::fill_n(job.szBoxName, sizeof job.szBoxName, 0);
         std::string_view(name).copy(job.szBoxName, sizeof job.szBoxName);
-        EXPECT_THAT(Header(), HasSubstr("\nMBOX=" + std::string(sent) + "\r\n@PJL ENTER")) << name;
+        EXPECT_THAT(Readable(Header()), HasSubstr("\nMBOX=" + std::string(sent) + "\r\n@PJL ENTER")) << name;
     }
 }
 

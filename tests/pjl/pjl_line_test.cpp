@@ -63,9 +63,19 @@ TEST_F(PjlLine, CredentialsAreEscapedButNeverCutInsideAnEscapeOrACharacter) {
         size_t maxBytes;
         std::string sent;
     } cases[] = {
-        {R"(a"b\c)", 99, R"(a\"b\\c)"}, {R"(ab"c)", 4, R"(ab\")"}, {R"(ab"c)", 3, "ab"},
-        {R"(ab\c)", 3, "ab"},           {"ab\ncd", 99, ""},        {"abcd\n", 2, ""},
-        {"a\xC3\xA9", 2, "a"},          {"a\xE2\x82\xAC", 3, "a"},
+        {R"(a"b\c)", 99, R"(a\"b\\c)"},
+        {R"(ab"c)", 4, R"(ab\")"},
+        {R"(ab"c)", 3, "ab"},
+        {R"(ab\c)", 3, "ab"},
+        {"ab\ncd", 99, ""},
+        {"abcd\n", 2, ""},
+        {"a\rb", 99, ""},
+        {"a\x1B"
+         "E",
+         99, ""},
+        {"a\tb\x01", 99, "a\tb\x01"},
+        {"a\xC3\xA9", 2, "a"},
+        {"a\xE2\x82\xAC", 3, "a"},
     };
     for (const auto& c : cases) {
         pjl.Escaped("A", c.text, c.maxBytes);
@@ -91,10 +101,23 @@ TEST_F(PjlLine, TextWithItsOwnEndGetsExactlyOne) {
         {"\"a b\"\n", "\"a b\"\n"},
         {"8.5\" wide\n", "8.5\" wide\n"},
         {"a\x1B%-12345X\n", "\n"},
+        {"a\tb\x01\x1F\f\n", "a<09>b<01><1F><FORMFEED>\n"},
     };
     for (const auto& [text, sent] : cases) {
         pjl.SetWithOwnEnd("A", text);
         EXPECT_EQ(Sent(), "@PJL SET A=" + sent) << Readable(text);
+    }
+}
+
+// A printer takes a box name as it stands up to the line's end: only a line end or ESC could leave it.
+TEST_F(PjlLine, AnUnquotedTextIsSentEmptyOnlyForALineEndOrEsc) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a\"b c", "a\"b c"}, {"a\tb", "a<09>b"}, {"\x01\x1F\f\x7F", "<01><1F><FORMFEED><7F>"},
+        {"a\r", ""},          {"\nb", ""},        {"a\x1B%-12345X", ""},
+    };
+    for (const auto& [text, sent] : cases) {
+        pjl.SetUnquoted("A", text, PjlEnd::CrLf);
+        EXPECT_EQ(Sent(), "@PJL SET A=" + sent + "\r\n") << Readable(text);
     }
 }
 

@@ -82,6 +82,10 @@ TEST(StreamReader, RefusesAMalformedJobWithOffsetAndReason) {
         {"\33%-12345X@PJL SET KLOGINID=\"a\\\"\r\n", "unbalanced quote"},
         {"\33%-12345X@PJL JOB NAME=\"a\tb\"\r\n", "control byte"},
         {"\33%-12345X@PJL SET MBOX=a\nb\r\n", "text among the PJL lines"},
+        {"\33%-12345X@PJL SET MBOX=a\rb\r\n", "line end or ESC"},
+        {"\33%-12345X@PJL SET OSVERSION=a\33%-12345X\n", "line end or ESC"},
+        {"\33%-12345X@PJL SET RET=O\tN \r\n", "control byte"},
+        {"\33%-12345X@PJL SET KLOGINPWD=\"a\33E\"\r\n", "line end or ESC"},
         {"\33%-12345X@PJL SET RESOLUTION=@PJL SET RET=ON\r\n", "runs into the next"},
         {"\33%-12345X@PJL SET RET=ON", "does not end"},
         {"\33E@PJL SET RET=ON\r\n", "outside the job's header"},
@@ -110,6 +114,13 @@ TEST(StreamReader, TakesAHostsTextAsTheRestOfItsSystemInformationLine) {
     EXPECT_THAT(stream.Names(), ElementsAre("SET PAGEORIENTATION", "SET PRINTSIZE"));
     EXPECT_EQ(stream.items[0].text, "@PJL RDYMSG DISPLAY=\"a");
     EXPECT_EQ(stream.items[1].text, "\"b\" c");
+    // A tab or another control byte is one of its letters, as in a box name or an escaped credential.
+    const Stream tabs =
+        ReadFragment("@PJL SET OSVERSION=a\tb\x7\n@PJL SET MBOX=\tc\x1F\r\n@PJL SET KLOGINPWD=\"d\te\"\r\n");
+    ASSERT_EQ(tabs.error, "");
+    EXPECT_EQ(tabs.items[0].text, "a\tb\x7");
+    EXPECT_EQ(tabs.items[1].text, "c\x1F");
+    EXPECT_EQ(tabs.items[2].text, "d\te");
     // The module words the other lines itself: there such a value is a line that lost its end.
     EXPECT_THAT(ReadFragment("@PJL SET PAGEROTATED=@PJL SET PAGESPERSHEET=1\n").error, HasSubstr("runs into the next"));
 }

@@ -197,7 +197,6 @@ StreamItem ReadPjlLine(Input& input) {
     Input line{input.Take(end)};
     input.Take(1);
     if (line.rest.ends_with('\r')) line.rest.remove_suffix(1);
-    Require(!HasControlByte(line.rest), "a control byte in a PJL line");
 
     StreamItem item;
     item.kind = ItemKind::PjlLine;
@@ -209,8 +208,16 @@ StreamItem ReadPjlLine(Input& input) {
     Require(!item.name.ends_with(' ') && line.Accept("="), "a PJL line without a variable and its value");
     const bool isFreeText = Holds(kPjlFreeTexts, item.name);
     const bool isBoxName = Holds(kPjlBoxNames, item.name);
+    const bool hasEscapes = Holds(kPjlEscapedValues, item.name);
+    // In a value that runs to the end of the line, and in one that the printer unescapes, a tab or another control
+    // byte is a letter; a carriage return could still end the line, and ESC start the universal exit.
+    if (isFreeText || isBoxName || hasEscapes) {
+        Require(line.rest.find_first_of("\r\x1B") == std::string_view::npos, "a line end or ESC in a PJL value");
+    } else {
+        Require(!HasControlByte(line.rest), "a control byte in a PJL line");
+    }
     if (!isFreeText && !isBoxName && line.Accept("\"")) {
-        item.text = ReadPjlQuoted(line, Holds(kPjlEscapedValues, item.name));
+        item.text = ReadPjlQuoted(line, hasEscapes);
         return item;
     }
     item.text = Trimmed(line.rest);
