@@ -63,7 +63,7 @@ bool Brush::OnRenderHatchEx(i32 width, i32 height, uptr, u32, u32) const {
 }
 
 const BITMAPINFOHEADER* Brush::OnRenderHatch(u32, u32, i32 width, i32 height, uptr) {
-    if (!OnRenderHatchEx(width, height, 0, 1, 1)) return nullptr;
+    if (!givesRenderedHatch || !OnRenderHatchEx(width, height, 0, 1, 1)) return nullptr;
     m_pPattern = &m_hatch;
     m_hatch.Reset({width, height});
     m_hatch.colors[0] = {LowByte(info.color >> 16), HighByte(info.color), LowByte(info.color), 0};
@@ -82,7 +82,7 @@ const HostObject::Operation* Pen::Table() {
         Bind(5, [](Pen& self) { return self.width; }),
         Bind(6, [](Pen& self) { return self.style.bits; }),
         Bind(8, [](Pen& self) { return static_cast<u16>(self.dashes.size()); }),
-        Bind(9, [](Pen& self) -> const u32* { return self.dashes.data(); }),
+        Bind(9, [](Pen& self) -> const u32* { return self.lacksDashArray ? nullptr : self.dashes.data(); }),
         Bind(11, [](Pen& self, u32 dots) { self.width = dots; }),
         Bind(14, [](Pen& self, f32 factor) { self.adjustWidth = factor; }),
         Bind<&Pen::OnSetAdjustScale>(15),

@@ -22,6 +22,7 @@ public:
     bool allowsDeviceHatch = false;
     bool isDevicePattern = false;
     bool canRenderHatch = true;
+    bool givesRenderedHatch = true;  // false: it says that it can render its hatch, then gives none
 
 private:
     static const Operation* Table();
@@ -39,8 +40,9 @@ public:
     ColorRef color;
     u32 width;
     PenStyle style;
-    std::vector<u32> dashes;  // of the user style, in dots
-    Brush* brush = nullptr;   // the pen's own, if it has one
+    std::vector<u32> dashes;      // of the user style, in dots
+    bool lacksDashArray = false;  // counts its dashes, but gives none
+    Brush* brush = nullptr;       // the pen's own, if it has one
     bool hasSolidColor = true;
     bool isAdjusted = false;
     // What the module asked for; 0 until it does. The scale lengthens the dashes.

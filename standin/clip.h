@@ -17,7 +17,8 @@ public:
     Rect Bounds() const;
 
     std::vector<Rect> rects;
-    bool fails = false;  // the engine cannot tell its rectangles
+    bool fails = false;      // the engine cannot tell its rectangles
+    bool countOnly = false;  // the engine tells how many rectangles there are, but not where
     bool hasComplexData = true;
 
 private:

@@ -51,7 +51,7 @@ void Engine::OnEndDraw() {
 i32 Engine::OnGetClipRects(CApiHostClip* clip, const Rect** rects) {
     if (!clip) return 0;
     if (Own(clip)->fails) return -1;
-    *rects = Own(clip)->rects.data();
+    if (!Own(clip)->countOnly) *rects = Own(clip)->rects.data();
     return static_cast<i32>(Own(clip)->rects.size());
 }
 
@@ -70,7 +70,7 @@ i32 Engine::OnGetClipComplexity(CApiHostClip* clip, Rect* bounds) {
 
 Rect* Engine::OnGetBlitClipRect(i32, i32, i32, i32, CApiHostClip* clip) {
     const Rect* rects = nullptr;
-    if (!reportsBlitClipRect || OnGetClipRects(clip, &rects) != 1) return nullptr;
+    if (!reportsBlitClipRect || OnGetClipRects(clip, &rects) != 1 || !rects) return nullptr;
     blitClipRect = rects[0];
     return &blitClipRect;
 }

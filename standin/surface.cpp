@@ -41,7 +41,7 @@ const HostObject::Operation* Surface::Table() {
     static const FunctionTable table{
         Bind<&Surface::OnDestroy>(0),
         Bind<&Surface::Stride>(3),
-        Bind(6, [](Surface& self) { return &self.header; }),
+        Bind(6, [](Surface& self) { return self.hasHeader ? &self.header : nullptr; }),
         Bind(7, [](Surface& self) { return self.hasColorTable ? self.colors.data() : nullptr; }),
         Bind(8, [](Surface& self) { return self.hasBits ? self.Bits() : nullptr; }),
         Bind<&Surface::OnGetBitmapHandle>(9),

@@ -44,6 +44,7 @@ public:
     std::array<RGBQUAD, 256> colors{};
     bool hasColorTable = true;
     bool hasBits = true;
+    bool hasHeader = true;
     // Without it the surface gives no bitmap handle.
     SystemBitmapMaker makeSystemBitmap;
     // What the module's Destroy does: set by whoever created the surface for it.

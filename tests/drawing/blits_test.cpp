@@ -68,6 +68,17 @@ TEST_F(Blits, ThatCanDrawNothingWriteNothing) {
     EXPECT_EQ(Readable(TakeBytes()), "<ESC>*l0R") << "a pattern operation without a brush";
     EXPECT_EQ(engine.drawsBegun, 0);
 
+    // A source that does not say what it holds is neither sent nor converted.
+    Surface headless({8, 8});
+    headless.hasHeader = false;
+    for (const bool oneRectangle : {false, true}) {
+        engine.reportsBlitClipRect = oneRectangle;
+        EXPECT_EQ(Send(Copy(headless, {5, 5}, &wholePage)), oneRectangle ? 1u : 0u);
+        EXPECT_EQ(Send(Stretch(headless, {5, 5}, {8, 8})), 0u);
+    }
+    EXPECT_EQ(TakeStream().Count("*rA"), 0u);
+    EXPECT_THAT(engine.conversions, IsEmpty());
+
     host.hasEngine = false;
     pdl.UpdateEngine();
     Send(Copy(mono, {5, 5}));
@@ -95,6 +106,24 @@ TEST_F(Blits, WithoutASourceFillTheirRectangleWithTheBrush) {
     block.dwRop = Rop4Of(Rop3::PatternCopy);
     Send(block);
     EXPECT_EQ(Readable(TakeBytes()), "<ESC>*l0R<ESC>*v1O<ESC>*l240O<ESC>*p7x9Y<ESC>*c20a10b100g2P<ESC>*v1N");
+
+    // Its right edge lies beyond the largest number: it would wrap to the far left, and the fill would have no width.
+    block.nDestX = INT32_MAX - 5;
+    block.nWidth = 100;
+    Send(block);
+    EXPECT_EQ(Readable(TakeBytes()), "<ESC>*p2147483642X<ESC>*c6a2P");
+}
+
+// A record that the host does not give has every bit of it clear.
+TEST_F(Blits, WithoutTheHostsRecordsAreNeitherForcedNorCutAtThePageEdge) {
+    host.hasSettings = false;
+    EXPECT_TRUE(IsConverted(Copy(color, {0, 0})));
+    Clip offPage{{-20, -20, 10, 10}};
+    Send(Stretch(color, {-4, -6}, {40, 40}, &offPage));
+    EXPECT_EQ(engine.blitClipRect, (Rect{-4, -6, 10, 10}));
+    TakeBytes();
+    Send(Copy(mono, {-16, 40}));
+    EXPECT_THAT(TakeStream().Values("*pX"), ElementsAre(-16));
 }
 
 TEST_F(Blits, OnlyPlainBlackAndWhiteGoesUnconverted) {

@@ -106,6 +106,8 @@ TEST_F(Brushes, ABrushThatCannotBeRealisedLeavesTheFill) {
     unknown.info.type = static_cast<BrushType>(1);
     Brush hatch(Hatch::Cross);
     hatch.canRenderHatch = false;
+    Brush lostHatch(Hatch::Cross);
+    lostHatch.givesRenderedHatch = false;
     standin::Surface nothing;
     Brush empty(nothing);
     // Wider than a pattern's header can say.
@@ -116,7 +118,7 @@ TEST_F(Brushes, ABrushThatCannotBeRealisedLeavesTheFill) {
     EXPECT_EQ(TakeCommands({"*cG", "*cP"}), "*c0P");
     Brush gray(Gray(100));
     Download(gray);
-    for (Brush* brush : {&unrealised, &unknown, &hatch, &empty, &tooWide, static_cast<Brush*>(nullptr)}) {
+    for (Brush* brush : {&unrealised, &unknown, &hatch, &lostHatch, &empty, &tooWide, static_cast<Brush*>(nullptr)}) {
         paint.PatBlt(brush, {});
         EXPECT_EQ(TakeCommands(), "*c4P");
     }
@@ -231,6 +233,13 @@ TEST_F(Brushes, ABitmapGrowsWithTheResolutionAndThePatternCell) {
         EXPECT_EQ(pattern.dots.InkBounds(), (DotBox{c.factor, 0, 2 * c.factor, c.factor}));
         EXPECT_EQ(pattern.dpi, c.dpi);
     }
+
+    // Without the job's records: the coarse cell, at the resolution of a job that names none.
+    host.hasSettings = false;
+    standin::Surface bitmap({3, 2});
+    Brush brush(bitmap);
+    const Pattern pattern = Download(brush);
+    EXPECT_EQ(std::tuple(pattern.dots.Width(), pattern.dots.Height(), pattern.dpi), std::tuple(12, 8, 600));
 }
 
 TEST_F(Brushes, APatternTooLargeForOneDownloadKeepsItsSizeOnPaperAtHalfTheResolution) {
@@ -273,6 +282,11 @@ TEST_F(Brushes, ABitmapThatCannotBeHalftonedHasNoInk) {
     bitmap.header.biBitCount = 2;
     SetPatternCell(2);
     EXPECT_EQ(Download(brush).dots, Dots(4, 4));
+
+    bitmap.header.biBitCount = 1;
+    bitmap.hasBits = false;
+    SetPatternCell(3);
+    EXPECT_EQ(Download(brush).dots, Dots(2, 2)) << "a brush that gives no bits";
 }
 
 TEST_F(Brushes, BitmapBrushesStillPrintAfterTheirIdsHaveGoneRound) {

@@ -190,8 +190,21 @@ TEST_F(Images, ASourceRectangleBeyondTheBitmapIsCutToIt) {
     block.nSrcX = 0;
     block.nSrcY = INT32_MAX;
     Send(block);
+    // Its rows lie from the top down, so that none lies where a bottom-up bitmap's rows are read.
+    Surface topDown({157, -40});
+    BitBltParams fromTopDown = Copy(topDown, {10, 10});
+    fromTopDown.nHeight = 40;
+    Send(fromTopDown);
     EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({10, 10, 17, 14}, x, y) && Speckle(x + 140, y + 26); }));
     EXPECT_EQ(printout.stream.Count("*rA"), 1u);
+}
+
+// To the command writer the lowest number is no position at all: it would write no move, and the image would land
+// where the one before left the cursor.
+TEST_F(Images, AnImageAtTheLowestPositionGoesThereAndNotWhereTheCursorWas) {
+    Send(Copy(picture, {20, 10}));
+    Send(Copy(picture, {INT32_MIN, 12}));
+    EXPECT_THAT(TakeStream().Values("*pX"), ElementsAre(20, -INT32_MAX));
 }
 
 TEST_F(Images, TakeTheirBuffersOnceHoweverManyRowsTheyHave) {

@@ -41,11 +41,15 @@ TEST_F(Lines, APolylineIsDrawnOnceBehindEachClipRectangle) {
 
 TEST_F(Lines, OnlyABlackPolylineEndsTheDashesOfTheStrokeBefore) {
     Brush gray(Gray(100));
+    // Nothing tells that it is black.
+    Brush unrealised;
+    unrealised.hasRealization = false;
     pen.style = PenStyle::Of(DashStyle::Dash);
-    for (Brush* brush : {&black, static_cast<Brush*>(nullptr), &gray}) {
+    for (Brush* brush : {&black, static_cast<Brush*>(nullptr), &gray, &unrealised}) {
         Dashes();
         paint.Lines(brush, {{0, 0}, {9, 9}});
-        EXPECT_EQ(TakeCommands({"LT", "LA"}), brush == &gray ? "LA1,1,2,1,3,5" : "LT LA1,1,2,1,3,5");
+        const bool isBlack = brush == &black || brush == nullptr;
+        EXPECT_EQ(TakeCommands({"LT", "LA"}), isBlack ? "LT LA1,1,2,1,3,5" : "LA1,1,2,1,3,5");
     }
 }
 
@@ -99,6 +103,10 @@ TEST_F(Lines, DashesThatThePrinterWouldRefuseAreCutOrDrawnSolid) {
     EXPECT_EQ(Dashes(), "LT");
     UseDashes({}, 1);
     EXPECT_EQ(Dashes(), "");
+    UseDashes({30, 30}, 1);
+    Dashes();
+    pen.lacksDashArray = true;
+    EXPECT_EQ(Dashes(), "LT") << "a count of dashes without the dashes";
 }
 
 TEST_F(Lines, TheHostIsAskedToDrawOutTheDashesOfAThinPen) {

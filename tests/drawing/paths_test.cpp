@@ -200,6 +200,10 @@ TEST_F(Paths, TheFarthestCoordinatesStillGiveAWellFormedStream) {
         }
     }
     EXPECT_GT(TakeStream().Count("PE"), 0U);
+
+    // A radius has 16 bits. One beyond them would wrap (100,000 to 34,464) and draw a small figure for a huge one.
+    paint.Fill(Path().Ellipse({0, 0, 200'000, 200'000}), &black);
+    EXPECT_EQ(TakeCommands({"WG"}), "WG65535,0,360");
 }
 
 TEST_F(Paths, ThePolygonBufferIsUsedAgainOnlyWhileItHoldsTheFigure) {
@@ -293,6 +297,15 @@ TEST_F(Paths, AStretchedChordLeavesThePenRightForItsOwnEdgeButNotForTheCursor) {
     paint.FillRect(&black, {200, 100, 200, 100});
     paint.FillRect(&black, {200, 100, 200, 100});
     EXPECT_EQ(TakeCommands({"PE", "*pX", "*pY"}), "PE(<=200,100) PE(<0,0) *p200X *p100Y");
+}
+
+// A move needs its point; without one the record would be read past its end, into the next or beyond the path.
+TEST_F(Paths, AMoveWithoutItsPointStartsNoFigure) {
+    Path path;
+    path.Add(0, {{10, 10}, {20, 10}}).Add(PathRecord::kMove | PathRecord::kClose, {});
+    EXPECT_EQ(Stroked(path), "PE(=10,10 10,0 <0,0)");
+    paint.Fill(path, &black);
+    EXPECT_EQ(TakeCommands({"PM", "FT", "FP"}), "PM1 PM2 FT10,100");
 }
 
 TEST_F(Paths, APathThatNeverMovesHasNoStartToCloseToAndFillsNothing) {

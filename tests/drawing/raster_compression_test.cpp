@@ -164,6 +164,12 @@ TEST_F(RasterCompression, ARowOfAGlyphIsPackedOnlyWhenThatIsShorter) {
     const Stream stream = TakeStream();
     EXPECT_THAT(Transfers(stream), ElementsAre("<FD><07>", "<07><07><07><01>"));
     EXPECT_THAT(stream.Values("*bM"), ElementsAre(2, 0));
+
+    // Without the host's engine there is nothing to pack with.
+    host.hasEngine = false;
+    pdl.UpdateEngine();
+    run.Draw(*this);
+    EXPECT_THAT(Transfers(TakeStream()), ElementsAre("<07><07><07><07>", "<07><07><07><01>"));
 }
 
 }  // namespace

@@ -118,6 +118,65 @@ TEST_F(RectFills, WithoutABlockOrAnEngineNothingIsDrawn) {
     EXPECT_EQ(TakeBytes(), "");
 }
 
+TEST_F(RectFills, ABlockWithoutItsObjectsOrAModuleWithoutItsHostDrawsNothing) {
+    CApiHostSurface* target = &host.pageSurface;
+    Pen pen;
+    FillRectParams rects{.pTarget = target, .pBrush = &black, .nRects = 3};
+    LineToParams line{.pTarget = target, .pBrush = &black, .nPoints = 2};
+    ScanLinesParams scanLines{.pTarget = target, .pBrush = &black};
+    FillPathParams fill{.pTarget = target, .pBrush = &black};
+    StrokePathParams stroke{.pTarget = target, .pPen = &pen};
+    StrokeFillPathParams strokeAndFill{.pTarget = target, .pBrush = &black, .pPen = &pen};
+    const auto drawAll = [&](CApiPDL& module) {
+        module.EmitFillRect(0, &rects);
+        module.EmitLineTo(0, &line);
+        module.EmitScanLines(0, &scanLines);
+        module.EmitFillPath(0, &fill);
+        module.EmitStrokePath(0, &stroke);
+        module.EmitStrokeAndFillPath(0, &strokeAndFill);
+    };
+    drawAll(pdl);
+    EXPECT_EQ(TakeCommands({"*cP", "PE", "FP", "EP"}), "");
+
+    // Before the host has given it a device, the module has nowhere to write and no engine to ask.
+    CPdlPcl5e bare;
+    Path square;
+    square.Rectangle({0, 0, 9, 9});
+    const Point points[] = {{0, 0}, {9, 9}};
+    const Rect rect{0, 0, 9, 9};
+    rects.pRects = &rect;
+    line.pPoints = points;
+    scanLines.pScanLines = fill.pPath = stroke.pPath = strokeAndFill.pPath = &square;
+    drawAll(bare);
+    standin::Surface bitmap({8, 8});
+    BitBltParams copy{.pTarget = target, .pSource = &bitmap, .nWidth = 8, .nHeight = 8, .dwRop = kRop4SourceCopy};
+    StretchBltParams stretch{.pSource = &bitmap,
+                             .pTarget = target,
+                             .nSrcWidth = 8,
+                             .nSrcHeight = 8,
+                             .nDestWidth = 16,
+                             .nDestHeight = 16,
+                             .dwRop = kRop4SourceCopy};
+    EXPECT_EQ(bare.EmitBitBlt(0, &copy), 0u);
+    EXPECT_EQ(bare.EmitStretchBlt(0, &stretch), 0u);
+    EXPECT_EQ(TakeBytes(), "");
+}
+
+// The host tells how many rectangles there are and gives none: as for a clip of none, nothing is clipped.
+TEST_F(RectFills, AClipThatGivesACountButNoRectanglesClipsNothing) {
+    Clip clip{{0, 0, 1, 1}, {2, 2, 3, 3}};
+    clip.countOnly = true;
+    paint.clip = &clip;
+    paint.FillRect(&black, {5, 1, 8, 2});
+    paint.Lines(&black, {{0, 4}, {9, 4}});
+    paint.Fill(Path().Rectangle({0, 0, 3, 3}), &black);  // rendered by the host, within the bounds of the clip
+    EXPECT_THAT(TakeDots(10, 5).Picture(), ElementsAre("###.......",  //
+                                                       "###..####.",  //
+                                                       "###..####.",  //
+                                                       "..........",  //
+                                                       "#########."));
+}
+
 TEST_F(RectFills, SolidFillsLinesAndFiguresAllocateNothing) {
     Brush gray(Gray(100));
     Pen dashed(Gray(50), 3, PenStyle::Of(DashStyle::User));

@@ -103,6 +103,15 @@ TEST_F(RenderedPaths, NoDotIsPaintedByBothTheFillAndTheStroke) {
     EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds(kBox, x, y) || IsOnFrame(x, y, 2); }));
 }
 
+// Half the widest pen is counted beyond 32 bits: there its width and one more would wrap to a substitute of no width,
+// and the fill would be painted under the stroke too.
+TEST_F(RenderedPaths, TheWidestPenCoversTheFillAsItsStroke) {
+    Pen widest(kBlack, UINT32_MAX, kSharp);
+    StrokeAndFill(black, &widest, MixOf(Rop2::Invert));
+    const Rect bounds = box.Bounds(8);
+    EXPECT_TRUE(Prints(kPage, [&](int x, int y) { return Holds(bounds, x, y); }));
+}
+
 TEST_F(RenderedPaths, WithoutAPenOrItsSubstituteTheFillStillPrints) {
     Pen pen(kBlack, 7, kSharp);
     StrokeAndFill(black, nullptr);
