@@ -98,6 +98,20 @@ TEST_F(TextOut, AWideCodeInADeviceFontWithoutGlyphIdsIsPrintedAsBitmaps) {
     }
 }
 
+// The soft-font path takes the device flag away only while it prints; the mark of the download stays, as the host
+// may keep the record for the next run.
+TEST_F(TextOut, APrintedSoftFontGetsItsDeviceFlagBackAndKeepsItsDownloadMark) {
+    SetOption(TrueTypeOption::Download);
+    Font& font = NewFont({.family = u"Arial", .resident = true});
+    TextRun run(font, {100, 200}, u"a");
+    run.params.pwGlyphIds = nullptr;
+    const FontInfo after = run.Draw(job);
+    EXPECT_TRUE(after.IsDeviceFont());
+    EXPECT_TRUE(after.Has(FontFlag::BitmapDownload));
+    EXPECT_FALSE(after.Has(FontFlag::OutlineDownload));
+    EXPECT_EQ(Finish().characters.at(0).glyph->bitmap, DotsOf(font.GlyphOf('a')->Image()));
+}
+
 TEST_F(TextOut, ASoftFontKeepsTheStyleAndWeightOfItsDeviceFontNumber) {
     SetOption(TrueTypeOption::Download);
     job.settings.fontFile.emplace();
