@@ -4,16 +4,11 @@
 #include "text/bitmap_font_format.h"
 #include "text/font_metrics.h"
 #include "text/glyphs.h"
-#include "text/run_pieces.h"
+#include "text/run_codes.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
 namespace {
-
-// The host ends a text with code 0, so a run that begins with it is empty. A count of 0 gives no code to look at.
-bool StartsWithEnd(const TextOutParams& run) {
-    return !run.Codes().empty() && run.Codes().front() == 0;
-}
 
 struct RunSize {
     u64 bytes = 0;  // of every glyph, uncompressed

@@ -7,7 +7,7 @@
 #include "pcl/pcl5e_printer.h"
 #include "support/trace.h"
 #include "text/font_metrics.h"
-#include "text/run_pieces.h"
+#include "text/run_codes.h"
 #include "text/text_mode.h"
 
 namespace pcl5e {
@@ -24,13 +24,16 @@ bool IsCommandText(CApiHostDevice& device, const FontInfo& font) {
     return font.IsDeviceFont() && IsCommandFont(device, font);
 }
 
-bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
-    // The host's boxes may end one dot above the page.
-    if (box.right < 0 || box.bottom < -1) return false;
-
+std::optional<Size> PrintableAreaOfPage(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     const ScopedDeviceState state(device, job && job->ForcesPortrait());
-    const std::optional<Size> area = PrintableArea(device);
+    return PrintableArea(device);
+}
+
+bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
+    const std::optional<Size> area = PrintableAreaOfPage(device);
+    // The host's boxes may end one dot above the page.
+    if (box.right < 0 || box.bottom < -1) return false;
     return !area || (box.left <= area->cx && box.top <= area->cy);
 }
 

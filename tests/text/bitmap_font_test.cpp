@@ -283,6 +283,23 @@ TEST_F(BitmapFont, AGlyphTooLargeForACharacterOnlyInThePrintedTurnIsLeftOut) {
               DotsOf(font.GlyphOf('b')->Image(GlyphRotation::Backward)));
 }
 
+// A size below 0 has no dots: sizing a buffer or a character by it would ask for some four billion.
+TEST_F(BitmapFont, AGlyphOfANegativeSizeHasNoDots) {
+    Font& font = NewFont();
+    for (const char16_t code : {u'a', u'b'}) {
+        GlyphImage image = GlyphImage::Blank(8, 8, 0, -8);
+        image.bits.assign(8, 0xFF);
+        (code == u'a' ? image.record.nWidth : image.record.nHeight) = -8;
+        font.SetGlyph(code, image);
+    }
+    Draw(font, {100, 200}, u"abc");
+    const Printout printout = Finish();
+    ASSERT_EQ(printout.characters.size(), 3U);
+    EXPECT_EQ(printout.characters[0].glyph->bitmap.CountInk(), 0U);
+    EXPECT_EQ(printout.characters[1].glyph->bitmap.CountInk(), 0U);
+    EXPECT_EQ(printout.characters[2].glyph->bitmap, DotsOf(font.GlyphOf('c')->Image()));
+}
+
 // A device mode without a vertical resolution leaves the glyphs at the page's, which the header must give.
 TEST_F(BitmapFont, AResolutionThatTheDeviceModeLacksIsThePrintQuality) {
     for (const i16 resolution : {0, -600}) {

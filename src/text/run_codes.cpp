@@ -1,5 +1,5 @@
 // Cuts a run that no one soft font could print into pieces that each can.
-#include "text/run_pieces.h"
+#include "text/run_codes.h"
 
 #include <algorithm>
 #include <bitset>
