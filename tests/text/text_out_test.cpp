@@ -61,6 +61,12 @@ TEST_F(TextOut, ARunThatLacksWhatItNeedsWritesNothing) {
     run.params.pFont = nullptr;
     run.Draw(job);
     EXPECT_EQ(job.TakeReadable(), "");
+
+    // Nor can a module that the host has not yet given its device object.
+    TextRun whole(NewFont(), {100, 200}, u"a");
+    whole.params.pTarget = &job.device.pageSurface;
+    CPdlPcl5e unattached;
+    EXPECT_EQ(unattached.EmitTextOut(standin::kHostArg, &whole.params), 0U);
 }
 
 TEST_F(TextOut, TextIsPrintedWithoutTheSettingsService) {
