@@ -50,7 +50,11 @@ bool CDownloadFont::AssignCurrentCode(u16 glyph, u32 size) {
 }
 
 size_t CDownloadFont::CodesLeft() const {
-    return (m_Description.usesGlyphIndices ? kCodeCount : kCharacterCodeCount) - m_nCodesTaken;
+    return CodeCapacity(m_Description.usesGlyphIndices) - m_nCodesTaken;
+}
+
+size_t CDownloadFont::CodeCapacity(bool glyphIndices) {
+    return glyphIndices ? kCodeCount : kCharacterCodeCount;
 }
 
 std::optional<u16> CDownloadFont::GetGlyphCode(u16 glyph) const {

@@ -45,6 +45,8 @@ public:
     // For a continuation block: the glyph keeps the code that it was given last.
     bool AssignCurrentCode(u16 glyph, u32 size);
     size_t CodesLeft() const;
+    // The codes that a new font has for glyphs of either kind.
+    static size_t CodeCapacity(bool glyphIndices);
 
     std::optional<u16> GetGlyphCode(u16 glyph) const;
     bool IsGlyphDownloaded(u16 glyph) const { return m_Description.isDeviceFont || GetGlyphCode(glyph); }

@@ -67,7 +67,7 @@ CDownloadFont& CBasePrinter::AddFont(u32 key, const FontInfo& font) {
 
 void CBasePrinter::RemoveFont(const CDownloadFont& entry) {
     DeleteFont(entry);
-    m_nMemoryUsed -= std::min(m_nMemoryUsed, entry.m_nBytes);
+    m_nMemoryUsed -= entry.m_nBytes;
     m_FontNumbersTaken[entry.m_nFontNumber] = false;
     if (m_pSelectedFont == &entry) m_pSelectedFont = nullptr;
     if (m_pDownloadFont == &entry) m_pDownloadFont = nullptr;
@@ -122,7 +122,7 @@ size_t CBasePrinter::CountGlyphsToDownload(const FontInfo& font, std::span<const
 void CBasePrinter::ClearFontCache(bool deleteInPrinter) {
     for (const auto& entry : m_Fonts) {
         if (deleteInPrinter) DeleteFont(*entry);
-        m_nMemoryUsed -= std::min(m_nMemoryUsed, entry->m_nBytes);
+        m_nMemoryUsed -= entry->m_nBytes;
     }
     m_Fonts.RemoveAll();
     m_FontNumbersTaken.reset();

@@ -4,6 +4,7 @@
 #include "text/bitmap_font_format.h"
 #include "text/font_metrics.h"
 #include "text/glyphs.h"
+#include "text/run_codes.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
@@ -62,14 +63,14 @@ void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const Fo
 }  // namespace
 
 void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run) {
-    if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) return;
+    if (StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
     if (ClipsText(*m_pHost) && ClassifyGlyphRunClip(*m_pHost, run) == RunClip::Partly) return TextOutAsGraphics(run);
 
     const std::optional<RunSize> size = MeasureRun(*m_pHost, run);
     if (!size) return;
     if (!size->fitsSoftFont) return TextOutAsGraphics(run);
     ReserveMemory(*m_pPrinter, run, size->bytes);
-    DownloadBitmapFontAndPrint(run);
+    PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) { DownloadBitmapFontAndPrint(piece); });
 }
 
 void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {

@@ -8,6 +8,7 @@
 #include "support/numbers.h"
 #include "text/font_metrics.h"
 #include "text/font_style.h"
+#include "text/run_codes.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
@@ -70,7 +71,7 @@ bool CPdlPcl5e::TextOutDeviceFont(const TextOutParams& run) {
     if (!deviceFont) return false;
 
     FillOpaqueRect(run);
-    if (run.IsEmpty()) return true;
+    if (StartsWithEnd(run)) return true;
     // The substitution list may make a face stand for the command font.
     if (IsCommandFont(*m_pHost, font)) {
         m_pPrinter->OutputText(run.Codes());

@@ -5,18 +5,15 @@
 #include "host/job_rules.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
-#include "support/scoped_value.h"
 #include "support/trace.h"
 #include "text/font_metrics.h"
+#include "text/run_codes.h"
 #include "text/text_mode.h"
 
 namespace pcl5e {
 namespace {
 
 constexpr u16 kCommandSymbolSet = 629;  // 19U
-
-// Fewer than a soft font has codes, so that every glyph of a piece gets one.
-constexpr size_t kMaxSoftFontRun = 28000;
 
 bool IsComplete(const TextOutParams* run) {
     return run && run->pTarget && run->pFont && run->pFont->GetFontInfo();
@@ -27,26 +24,17 @@ bool IsCommandText(CApiHostDevice& device, const FontInfo& font) {
     return font.IsDeviceFont() && IsCommandFont(device, font);
 }
 
-bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
-    // The host's boxes may end one dot above the page.
-    if (box.right < 0 || box.bottom < -1) return false;
-
+std::optional<Size> PrintableAreaOfPage(CApiHostDevice& device) {
     const JobSettings* job = JobOf(device);
     const ScopedDeviceState state(device, job && job->ForcesPortrait());
-    const std::optional<Size> area = PrintableArea(device);
-    return !area || (box.left <= area->cx && box.top <= area->cy);
+    return PrintableArea(device);
 }
 
-// The first piece paints the background for all.
-TextOutParams PieceOf(const TextOutParams& run, size_t first) {
-    TextOutParams piece = run;
-    piece.nCount = static_cast<i32>(std::min(run.Codes().size() - first, kMaxSoftFontRun));
-    if (first == 0) return piece;
-    piece.pwCodes += first;
-    piece.pPositions += first;
-    if (piece.pwGlyphIds) piece.pwGlyphIds += first;
-    piece.prcOpaque = nullptr;
-    return piece;
+bool MeetsPrintableArea(CApiHostDevice& device, const Rect& box) {
+    const std::optional<Size> area = PrintableAreaOfPage(device);
+    // The host's boxes may end one dot above the page.
+    if (box.right < 0 || box.bottom < -1) return false;
+    return !area || (box.left <= area->cx && box.top <= area->cy);
 }
 
 }  // namespace
@@ -80,17 +68,19 @@ u32 CPdlPcl5e::EmitTextOut(u32, TextOutParams* params) {
 
 void CPdlPcl5e::TextOutSoftFont(const TextOutParams& run, bool asOutlines) {
     // To the font cache a device font is in the printer already, so the font does not count as one during this run.
+    // Only that flag is given back: the marks of the download stay as the run leaves them.
     FontInfo& font = run.Font();
-    std::optional<ScopedValue<u32>> hostFlags;
-    if (font.IsDeviceFont()) hostFlags.emplace(font.dwFontFlags, font.dwFontFlags);
+    const bool isDeviceFont = font.IsDeviceFont();
     font.Set(FontFlag::DeviceFont, false);
 
-    size_t first = 0;
-    do {
-        const TextOutParams piece = PieceOf(run, first);
-        if (!asOutlines || !TextOutTrueTypeFont(piece)) TextOutBitmapFont(piece);
-        first += kMaxSoftFontRun;
-    } while (first < run.Codes().size());
+    if (!asOutlines) {
+        TextOutBitmapFont(run);
+    } else {
+        PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) {
+            if (!TextOutTrueTypeFont(piece)) TextOutBitmapFont(piece);
+        });
+    }
+    if (isDeviceFont) font.Set(FontFlag::DeviceFont);
 }
 
 }  // namespace pcl5e

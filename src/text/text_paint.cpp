@@ -37,15 +37,17 @@ void CPdlPcl5e::EndTextPaint(const TextOutParams& run) {
 }
 
 void CPdlPcl5e::PrintWithSoftFont(const TextOutParams& run) {
-    if (run.Codes().empty()) return;
     const FontInfo& font = run.Font();
     BeginTextPaint(run);
     m_pPrinter->SelectDeviceFont(font, SelectionOf(*m_pHost, font, static_cast<u8>(font.bCharSet)));
 
-    const JobSettings* job = JobOf(*m_pHost);
-    const Point first = run.Positions().front();
-    m_pPrinter->MoveCursor(job && job->ClampsTextOrigin() ? std::max(first.x, 0) : first.x, first.y);
-    m_pPrinter->OutputTextAt(run.Codes(), run.Positions());
+    // A run of no codes has no position to go to either.
+    if (!run.Codes().empty()) {
+        const JobSettings* job = JobOf(*m_pHost);
+        const Point first = run.Positions().front();
+        m_pPrinter->MoveCursor(job && job->ClampsTextOrigin() ? std::max(first.x, 0) : first.x, first.y);
+        m_pPrinter->OutputTextAt(run.Codes(), run.Positions());
+    }
     m_pPrinter->EndOutputText(font);
     EndTextPaint(run);
 }

@@ -93,6 +93,15 @@ TEST_F(TextCommands, AFixedPitchDeviceFontGoesByItsPitchUnlessItIsJapanese) {
     EXPECT_EQ(Take(), "<ESC>(s0p12v0s0B<ESC>&t38P<ESC>(0@<ESC>(16386X");
 }
 
+// Every caller selects a font first; without one there is nothing to print in or to download into.
+TEST_F(TextCommands, WithoutAFontToPrintInOrToDownloadIntoNothingIsWritten) {
+    EXPECT_EQ(Print(u"ab"), "");
+    const u8 block[] = {4, 0, 14, 1};
+    printer.DownloadGlyph('a', block, false);
+    printer.EndFontDownload();
+    EXPECT_EQ(Take(), "");
+}
+
 TEST_F(TextCommands, ASoftFontIsSelectedByItsId) {
     const struct {
         bool bitmap;

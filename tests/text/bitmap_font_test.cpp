@@ -213,6 +213,16 @@ TEST_F(BitmapFont, AFontThatRunsOutOfCodesStillPrintsEveryGlyph) {
     EXPECT_EQ(FinishAndCompare().fonts.size(), 2U);
 }
 
+// Codes that one font holds go as one run, whose cursor stays on its line from the first character to the last.
+TEST_F(BitmapFont, ALongRunOfGlyphsThatOneFontHoldsIsPrintedWhole) {
+    TextRun run(NewFont(), {100, 200}, std::u16string(28001, u'a'));
+    for (size_t i = 0; i < run.positions.size(); ++i) run.positions[i] = {100 + static_cast<i32>(i % 40), 200};
+    Draw(run);
+    const Printout printout = Finish();
+    EXPECT_THAT(printout.stream.Values("*pY"), ElementsAre(0, 200));  // the first is the page setup's
+    EXPECT_EQ(printout.characters.size(), 28001U);
+}
+
 TEST_F(BitmapFont, GlyphIndicesThatWouldShareACodeOrHaveNonePrintTheirOwnGlyphs) {
     Font& font = NewFont({.glyphIndices = true});
     const std::vector<u16> codes{0, 28672, 3584, 28671, 59808, 65535};
@@ -273,6 +283,23 @@ TEST_F(BitmapFont, AGlyphTooLargeForACharacterOnlyInThePrintedTurnIsLeftOut) {
               DotsOf(font.GlyphOf('b')->Image(GlyphRotation::Backward)));
 }
 
+// A size below 0 has no dots: sizing a buffer or a character by it would ask for some four billion.
+TEST_F(BitmapFont, AGlyphOfANegativeSizeHasNoDots) {
+    Font& font = NewFont();
+    for (const char16_t code : {u'a', u'b'}) {
+        GlyphImage image = GlyphImage::Blank(8, 8, 0, -8);
+        image.bits.assign(8, 0xFF);
+        (code == u'a' ? image.record.nWidth : image.record.nHeight) = -8;
+        font.SetGlyph(code, image);
+    }
+    Draw(font, {100, 200}, u"abc");
+    const Printout printout = Finish();
+    ASSERT_EQ(printout.characters.size(), 3U);
+    EXPECT_EQ(printout.characters[0].glyph->bitmap.CountInk(), 0U);
+    EXPECT_EQ(printout.characters[1].glyph->bitmap.CountInk(), 0U);
+    EXPECT_EQ(printout.characters[2].glyph->bitmap, DotsOf(font.GlyphOf('c')->Image()));
+}
+
 // A device mode without a vertical resolution leaves the glyphs at the page's, which the header must give.
 TEST_F(BitmapFont, AResolutionThatTheDeviceModeLacksIsThePrintQuality) {
     for (const i16 resolution : {0, -600}) {
@@ -296,7 +323,7 @@ TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     Font& font = NewFont();
     font.SetGlyph('b', std::nullopt);
     const Rect background{0, 0, 99, 99};
-    for (const std::vector<u16>& codes : {std::vector<u16>{}, {0, 'a'}, {'a', 'b'}}) {
+    for (const std::vector<u16>& codes : {std::vector<u16>{0, 'a'}, {'a', 'b'}}) {
         TextRun run(font, {100, 200}, codes);
         run.params.prcOpaque = &background;
         run.params.pOpaqueBrush = &run.brush;
@@ -304,21 +331,28 @@ TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     }
 }
 
-// Glyph index 0 is a glyph, so an empty run of them is not told by its first code but by its count, and a run of
-// none has no code or position to read: it gets its background and nothing else.
-TEST_F(BitmapFont, AnEmptyRunOfGlyphIndicesGetsItsBackgroundAndNothingElse) {
-    Font& font = NewFont({.glyphIndices = true});
-    TextRun run(font, {100, 200}, std::vector<u16>{});
-    run.params.pwCodes = nullptr;
-    run.params.pPositions = nullptr;
+// Only a first code of 0 makes a run empty, so a count of 0 paints the background and selects the font. The host
+// gives no code and no position then: none is read, not up to a 0 after them nor glyph index 0, so nothing is
+// downloaded and nothing printed.
+TEST_F(BitmapFont, ARunOfNoCodesGetsItsBackgroundAndItsFontButNoGlyph) {
     const Rect background{0, 0, 99, 99};
-    run.params.prcOpaque = &background;
-    run.params.pOpaqueBrush = &run.brush;
-    Draw(run);
+    for (const bool glyphIndices : {false, true}) {
+        TextRun run(NewFont({.glyphIndices = glyphIndices}), {100, 200}, std::vector<u16>{'a', 'b', 0});
+        run.params.nCount = 0;
+        run.params.prcOpaque = &background;
+        run.params.pOpaqueBrush = &run.brush;
+        Draw(run);
+        run.params.pwCodes = nullptr;
+        run.params.pPositions = nullptr;
+        Draw(run);
+    }
     const Printout printout = Finish();
-    EXPECT_EQ(printout.stream.Count("*cP"), 1U);
-    EXPECT_EQ(printout.stream.Count("*cD"), 0U);
-    EXPECT_EQ(printout.stream.Count("(X"), 0U);
+    EXPECT_EQ(printout.stream.Count("*cP"), 4U);
+    EXPECT_EQ(printout.Page().InkBounds(), (DotBox{0, 0, 100, 100}));
+    // Each font is first asked for as the host gives it, then as marked for bitmaps: the second entry is selected.
+    EXPECT_THAT(printout.stream.Values("(X"), ElementsAre(16385, 16387));
+    EXPECT_EQ(printout.stream.Count(")sW"), 0U);
+    EXPECT_EQ(printout.stream.Count("(sW"), 0U);
     EXPECT_TRUE(printout.characters.empty());
 }
 

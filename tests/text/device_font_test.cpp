@@ -1,4 +1,6 @@
 // Device fonts: their weight and style, and which of their glyphs the clip lets through.
+#include <cmath>
+
 #include "tests/text/text_page.h"
 #include "text/font_style.h"
 #include "text/text_clip.h"
@@ -6,6 +8,7 @@
 namespace pcl5e::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 
 class DeviceFontText : public TextPage {
@@ -84,6 +87,29 @@ TEST_F(DeviceFontText, ARunSelectsItsFontFromTheHostsTableAndPrintsInItsCodePage
                 EndsWith("<ESC>*c100G<ESC>*v2t1O<ESC>*l184O<ESC>(s0p14h1s3B<ESC>&t0P<ESC>(19U<ESC>(s4099T"
                          "<ESC>*p100x200Y<E9><ESC>*p148Xa"));
     EXPECT_EQ(Readable(Draw(font, {100, 200}, u"b")), "<ESC>*p100x200Yb");
+}
+
+// Only a first code of 0 ends a run before its font is selected. A count of 0 gives no code and no position, so the
+// font is selected and nothing is placed or printed.
+TEST_F(DeviceFontText, ARunOfNoCodesGetsItsBackgroundAndItsFontButNoText) {
+    TextRun run(NewFont({.family = u"Courier", .points = 10, .resident = true}), {100, 200}, u"a");
+    run.params.nCount = 0;
+    const Rect background{0, 0, 9, 9};
+    run.params.prcOpaque = &background;
+    run.params.pOpaqueBrush = &run.brush;
+    EXPECT_THAT(Readable(Draw(run)), EndsWith("<ESC>(s0p14h0s0B<ESC>&t0P<ESC>(19U"));
+    const Printout printout = Finish();
+    EXPECT_EQ(printout.stream.Count("*cP"), 1U);
+    EXPECT_THAT(printout.stream.Values("(sT"), ElementsAre(4099));
+    EXPECT_TRUE(printout.characters.empty());
+}
+
+// A height that is no number makes no size: the selection says 0 points.
+TEST_F(DeviceFontText, AHeightThatIsNoNumberSelectsNoSize) {
+    Font& font = NewFont({.family = u"Arial", .resident = true});
+    font.info.fHeight = NAN;
+    EXPECT_THAT(Readable(Draw(font, {100, 200}, u"a")), testing::HasSubstr("<ESC>(s1p0v0s0B"));
+    EXPECT_EQ(Finish().characters.size(), 1U);
 }
 
 TEST_F(DeviceFontText, AFontThatAnEarlierRunPrintedAsBitmapsIsSelectedAndPlacedLikeAnyOther) {

@@ -181,6 +181,18 @@ TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesTheWholeRunGraphics) {
     EXPECT_TRUE(printout.fonts.empty());
 }
 
+// However long the run, none of it goes into a soft font: not even its first 28,000 codes.
+TEST_F(GraphicsText, OneGlyphTooLargeForACharacterMakesAVeryLongRunGraphicsToo) {
+    Font& font = NewFont({.points = 130});
+    font.SetGlyph('.', GlyphImage::Blank(1, 1));
+    Draw(font, {100, 1000}, std::u16string(28000, u'.') + u"W");
+
+    const Printout printout = Finish();
+    EXPECT_TRUE(printout.fonts.empty());
+    EXPECT_EQ(printout.stream.Count(")sW"), 0U);
+    EXPECT_EQ(printout.stream.Count("*rA"), 28001U);
+}
+
 // The printer refuses a character whose offset or size passes 16384 dots, however few bytes it has.
 TEST_F(GraphicsText, AGlyphFurtherFromItsPositionThanACharacterCanBeMakesTheRunGraphics) {
     Font& font = NewFont();

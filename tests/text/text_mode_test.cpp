@@ -140,6 +140,13 @@ TEST(FontMetrics, TheAspectRatioIsOneForAnUndistortedFontAndElseItsWidthOverItsH
     EXPECT_EQ(ratio({1, 0, 0, 1.003F}, 0, true), 2.0F);
     // 60 whole degrees count as 1.0596 radians.
     EXPECT_NEAR(ratio({1, 0, 0, 2}, 609), 2 / 0.48922, 0.001);
+
+    // A font of no height at all has no ratio to divide out: 0, which no decision takes for square.
+    FontInfo flat{};
+    flat.fTransform[0] = 1;
+    flat.fTransform[3] = 2;
+    flat.dwUnitsPerEm = 200;
+    EXPECT_EQ(GetFontAspectRatio(flat, 600, false), 0.0F);
 }
 
 }  // namespace

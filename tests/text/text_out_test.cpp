@@ -61,6 +61,12 @@ TEST_F(TextOut, ARunThatLacksWhatItNeedsWritesNothing) {
     run.params.pFont = nullptr;
     run.Draw(job);
     EXPECT_EQ(job.TakeReadable(), "");
+
+    // Nor can a module that the host has not yet given its device object.
+    TextRun whole(NewFont(), {100, 200}, u"a");
+    whole.params.pTarget = &job.device.pageSurface;
+    CPdlPcl5e unattached;
+    EXPECT_EQ(unattached.EmitTextOut(standin::kHostArg, &whole.params), 0U);
 }
 
 TEST_F(TextOut, TextIsPrintedWithoutTheSettingsService) {
@@ -96,6 +102,20 @@ TEST_F(TextOut, AWideCodeInADeviceFontWithoutGlyphIdsIsPrintedAsBitmaps) {
         ASSERT_TRUE(character.glyph);
         EXPECT_EQ(character.glyph->bitmap, DotsOf(font.GlyphOf(0x141)->Image()));
     }
+}
+
+// The soft-font path takes the device flag away only while it prints; the mark of the download stays, as the host
+// may keep the record for the next run.
+TEST_F(TextOut, APrintedSoftFontGetsItsDeviceFlagBackAndKeepsItsDownloadMark) {
+    SetOption(TrueTypeOption::Download);
+    Font& font = NewFont({.family = u"Arial", .resident = true});
+    TextRun run(font, {100, 200}, u"a");
+    run.params.pwGlyphIds = nullptr;
+    const FontInfo after = run.Draw(job);
+    EXPECT_TRUE(after.IsDeviceFont());
+    EXPECT_TRUE(after.Has(FontFlag::BitmapDownload));
+    EXPECT_FALSE(after.Has(FontFlag::OutlineDownload));
+    EXPECT_EQ(Finish().characters.at(0).glyph->bitmap, DotsOf(font.GlyphOf('a')->Image()));
 }
 
 TEST_F(TextOut, ASoftFontKeepsTheStyleAndWeightOfItsDeviceFontNumber) {
