@@ -30,6 +30,15 @@ TEST(ModelSwitches, TheModelDataDecidesVerbalineBeforeTheRegistry) {
     }
 }
 
+TEST(ModelSwitches, VerbalineIsTurnedOffByTheModelListsOwnEntry) {
+    standin::Device host;
+    host.settings.modelListEntry.emplace().dwModelFlags6 = 1U << 6;
+    EXPECT_FALSE(CPDLInit::IsVerbaline(host));
+    host.settings.modelListEntry->dwModelFlags6 = 0;
+    host.settings.model.dwModelFlags6 = 1U << 6;
+    EXPECT_TRUE(CPDLInit::IsVerbaline(host));
+}
+
 TEST(ModelSwitches, UnicodeIsOnUnlessTheRegistryTurnsItOff) {
     standin::Device host;
     EXPECT_TRUE(CPDLInit::IsUnicodeModel(host));

@@ -199,6 +199,13 @@ TEST_F(SettingsDialog, GivesHelpOnlyWhenTheModelHasItAndTakesHtmlHelpFromTheSyst
     EXPECT_THAT(ask(), IsEmpty());
 }
 
+TEST_F(SettingsDialog, GivesNoHelpForAHelpRequestWithoutItsRecord) {
+    HelpViewers viewers(instance);
+    settings.model.dwModelFlags2 = 1;
+    Show([](DialogUser& user) { SendMessageW(user.dialog, WM_HELP, 0, 0); });
+    EXPECT_THAT(viewers.requests, IsEmpty());
+}
+
 TEST_F(SettingsDialog, SurvivesMissingRecordsAndReportsAMissingTemplate) {
     settings.missing.driver = settings.missing.model = true;
     EXPECT_EQ(ToggleAnd(ClickOk), 1);
