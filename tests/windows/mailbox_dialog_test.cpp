@@ -175,6 +175,24 @@ TEST_F(MailboxDialog, WithoutItsHostDoesNotOpen) {
     EXPECT_EQ(Show([](DialogUser& user) { user.Click(IDOK); }), 1);
 }
 
+// A host whose own language is written from right to left may lay out all its windows mirrored.
+TEST_F(MailboxDialog, WidensItsLabelAlikeInAMirroredLayout) {
+    const auto labelWidth = [&] {
+        LONG width = 0;
+        Show([&](DialogUser& user) {
+            const RECT label = user.RectOf(user.Item(kLabel));
+            width = label.right - label.left;
+        });
+        return width;
+    };
+    const LONG plain = labelWidth();
+    SetProcessDefaultLayout(LAYOUT_RTL);
+    const LONG mirrored = labelWidth();
+    SetProcessDefaultLayout(0);
+    EXPECT_GT(plain, 40);
+    EXPECT_EQ(mirrored, plain);
+}
+
 TEST_F(MailboxDialog, TakesTheFirstHelpFileThatCanBeRead) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mailbox_help" / "";
     std::filesystem::remove_all(folder);

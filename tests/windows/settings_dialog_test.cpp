@@ -199,10 +199,15 @@ TEST_F(SettingsDialog, GivesHelpOnlyWhenTheModelHasItAndTakesHtmlHelpFromTheSyst
     EXPECT_THAT(ask(), IsEmpty());
 }
 
-TEST_F(SettingsDialog, GivesNoHelpForAHelpRequestWithoutItsRecord) {
+TEST_F(SettingsDialog, GivesNoHelpForARequestWithoutItsRecordOrWithoutAViewer) {
     HelpViewers viewers(instance);
     settings.model.dwModelFlags2 = 1;
     Show([](DialogUser& user) { SendMessageW(user.dialog, WM_HELP, 0, 0); });
+    EXPECT_THAT(viewers.requests, IsEmpty());
+
+    settings.languageText = u"Help.chm";
+    viewers.withoutHtmlHelp = true;
+    Show([](DialogUser& user) { user.OpenContextMenu(kCheckBox); });
     EXPECT_THAT(viewers.requests, IsEmpty());
 }
 
