@@ -216,6 +216,13 @@ TEST_F(SettingsDialog, SurvivesMissingRecordsAndReportsAMissingTemplate) {
     EXPECT_EQ(ToggleAnd(ClickOk), 1);
     EXPECT_TRUE(DriverSettingsAre({}));
 
+    // Without the platform's kind the dialog takes the wide window functions.
+    settings.missing.driver = false;
+    site.hasPlatformInfo = false;
+    EXPECT_EQ(ToggleAnd(ClickOk), 1);
+    EXPECT_EQ(driver.wPdlOptions, 8);
+    site.hasPlatformInfo = true;
+
     EXPECT_EQ((dialog->At<4, i32>(HWND{}, instance, uptr{0}, nullptr)), -1);
     instance = GetModuleHandleW(L"kernel32.dll");
     EXPECT_EQ(Show(ClickOk), -1);
