@@ -39,6 +39,14 @@ TEST(ModelSwitches, VerbalineIsTurnedOffByTheModelListsOwnEntry) {
     EXPECT_TRUE(CPDLInit::IsVerbaline(host));
 }
 
+TEST(ModelSwitches, WithoutModelDataVerbalineFollowsTheRegistryAlone) {
+    standin::Device host;
+    host.settings.missing.model = true;
+    EXPECT_TRUE(CPDLInit::IsVerbaline(host));
+    host.machineValues[kKey + "IsVerbaline"] = 0;
+    EXPECT_FALSE(CPDLInit::IsVerbaline(host));
+}
+
 TEST(ModelSwitches, UnicodeIsOnUnlessTheRegistryTurnsItOff) {
     standin::Device host;
     EXPECT_TRUE(CPDLInit::IsUnicodeModel(host));
