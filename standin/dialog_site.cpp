@@ -14,7 +14,10 @@ const HostObject::Operation* PlatformInfoTable() {
 const HostObject::Operation* DialogSiteTable() {
     static const FunctionTable table{
         Bind(8, [](DialogSite& self) -> CApiHostSettings* { return &self.settings; }),
-        Bind(9, [](DialogSite& self) -> CApiHostPlatformInfo* { return &self.platformInfo; }),
+        Bind(9,
+             [](DialogSite& self) -> CApiHostPlatformInfo* {
+                 return self.hasPlatformInfo ? &self.platformInfo : nullptr;
+             }),
     };
     return table.Operations();
 }

@@ -19,6 +19,7 @@ public:
 
     Settings settings;
     PlatformInfo platformInfo;
+    bool hasPlatformInfo = true;  // false: the site answers null for it
 };
 
 }  // namespace pcl5e::standin

@@ -39,6 +39,8 @@ public:
         bool devMode = false;
     } missing;
 
+    // The first entry of the model list, where a host keeps it apart from the current model data.
+    std::optional<MdBase> modelListEntry;
     std::vector<PaperRecord> papers;
     std::vector<InputBinRecord> inputBins;
     std::vector<OutputTrayRecord> outputTrays;

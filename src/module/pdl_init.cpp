@@ -21,7 +21,8 @@ CPDLInit::CPDLInit(PdlId pdlId) : m_nPdlId(pdlId), m_nCodePage(ChooseCodePage())
 bool CPDLInit::IsVerbaline(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     if (settings && settings->HasModelLanguageFlag()) return settings->GetModelVerbalineFlag();
-    const MdBase* model = ModelOf(device);
+    // The printer's own entry in the model list, as the host lays it out for this question.
+    const auto* model = settings ? static_cast<const MdBase*>(settings->GetModelRecord(ModelList::Base, 0)) : nullptr;
     return ReadModelSwitch(device, "IsVerbaline") && !(model && model->LacksVerbaline());
 }
 

@@ -38,8 +38,10 @@ std::string HelpPath(std::u16string_view directory, std::u16string_view name, u3
 }  // namespace
 
 HelpFile SettingsHelpFile(std::u16string_view directory, std::u16string_view languageText, u32 codePage) {
-    // Searched as wide text, where the second byte of a Japanese character cannot pass for a letter.
-    const std::u16string text(languageText.substr(0, kMaxLanguageText));
+    // Searched as wide text, where the second byte of a Japanese character cannot pass for a letter. Without a code
+    // page the ANSI text is each character's low byte, and that is the text that is searched and named.
+    std::u16string text(languageText.substr(0, kMaxLanguageText));
+    if (codePage == 0) text = WidenBytes(WideToNarrow(text));
     if (ContainsIgnoringAsciiCase(text, u"EN")) return {HelpPath(directory, kEnglishFile, codePage)};
     if (ContainsIgnoringAsciiCase(text, u"J")) return {HelpPath(directory, kJapaneseFile, codePage)};
     if (text.ends_with(u"CHM") || text.ends_with(u"chm")) {

@@ -30,6 +30,23 @@ TEST(ModelSwitches, TheModelDataDecidesVerbalineBeforeTheRegistry) {
     }
 }
 
+TEST(ModelSwitches, VerbalineIsTurnedOffByTheModelListsOwnEntry) {
+    standin::Device host;
+    host.settings.modelListEntry.emplace().dwModelFlags6 = 1U << 6;
+    EXPECT_FALSE(CPDLInit::IsVerbaline(host));
+    host.settings.modelListEntry->dwModelFlags6 = 0;
+    host.settings.model.dwModelFlags6 = 1U << 6;
+    EXPECT_TRUE(CPDLInit::IsVerbaline(host));
+}
+
+TEST(ModelSwitches, WithoutModelDataVerbalineFollowsTheRegistryAlone) {
+    standin::Device host;
+    host.settings.missing.model = true;
+    EXPECT_TRUE(CPDLInit::IsVerbaline(host));
+    host.machineValues[kKey + "IsVerbaline"] = 0;
+    EXPECT_FALSE(CPDLInit::IsVerbaline(host));
+}
+
 TEST(ModelSwitches, UnicodeIsOnUnlessTheRegistryTurnsItOff) {
     standin::Device host;
     EXPECT_TRUE(CPDLInit::IsUnicodeModel(host));

@@ -58,6 +58,7 @@ TEST(SmallFont, IsSegoeUiFromVistaOnWhereTheHostsOwnLanguageHasIt) {
         {0x0419, 0x0419, kVista, kWide, u"Microsoft Sans Serif"},
         {0x0409, 0x0409, kBeforeVista, kWide, u"Microsoft Sans Serif"},
         {0x0409, 0x0409, kBeforeVista, kAnsi, u"Sans Serif"},
+        {0x0409, 0x0409, kVista, kAnsi, u"Segoe UI"},
         // The user's override counts only when it is English.
         {0x0409, 0x0419, kVista, kWide, u"Segoe UI"},
         {0x0407, 0x0419, kVista, kWide, u"Microsoft Sans Serif"},

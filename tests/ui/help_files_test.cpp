@@ -32,6 +32,14 @@ TEST(SettingsHelpFile, IsABuiltInFileForALanguageTagAndElseTheHostsOwn) {
     }
 }
 
+TEST(SettingsHelpFile, OnAWesternSystemIsChosenByTheLowBytesThatTheTextIsCopiedAs) {
+    // U+0145 and U+014E have the low bytes of "E" and "N"; U+304A that of "J" and U+4E00 none.
+    EXPECT_EQ(SettingsHelpFile(u"D\\", u"\u0145\u014E", 0).path, "D\\ZVWTEN82.HLP");
+    EXPECT_EQ(SettingsHelpFile(u"D\\", u"\u304Aa", 0).path, "D\\ZVWTJP82.HLP");
+    EXPECT_EQ(SettingsHelpFile(u"D\\", u"x\u4E00J.chm", 0), (HelpFile{"D\\x"}));
+    EXPECT_EQ(SettingsHelpFile(u"D\\", u"\u304Aa", 1252).path, "D\\?a");
+}
+
 TEST(SettingsHelpFile, CutsTheLanguageTextTo31AndThePathTo259) {
     EXPECT_EQ(SettingsHelpFile(u"", std::u16string(31, u'x') + u"EN", 0).path, std::string(31, 'x'));
     EXPECT_EQ(SettingsHelpFile(std::u16string(250, u'd'), u"a.chm", 0).path, std::string(250, 'd') + "a.chm::/c");

@@ -34,7 +34,8 @@ HMODULE WINAPI OnLoadLibrary(const wchar_t* file, HANDLE reserved, DWORD flags) 
 
 void* WINAPI OnFindExport(HMODULE library, const char* name) {
     auto* found = reinterpret_cast<void*>(GetProcAddress(library, name));
-    return found && name == std::string_view("HtmlHelpA") ? reinterpret_cast<void*>(OnHtmlHelp) : found;
+    if (!found || name != std::string_view("HtmlHelpA")) return found;
+    return g_viewers->withoutHtmlHelp ? nullptr : reinterpret_cast<void*>(OnHtmlHelp);
 }
 
 ULONGLONG Overwrite(ULONGLONG* slot, ULONGLONG address) {

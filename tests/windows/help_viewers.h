@@ -19,6 +19,8 @@ public:
     // Such as "WinHelp 10 C:\a.hlp about 1523: 1523=166": the command, the file, the control and the table of topics.
     std::vector<std::string> requests;
     std::vector<std::wstring> loadedLibraries;
+    // As on a system without HTML Help: its library has no HtmlHelpA.
+    bool withoutHtmlHelp = false;
 
 private:
     // Redirects the module's own import of a function.

@@ -10,6 +10,7 @@
 #include "standin/device.h"
 #include "tests/windows/dialog_user.h"
 #include "tests/windows/help_viewers.h"
+#include "ui/resource_ids.h"
 
 namespace pcl5e::test {
 namespace {
@@ -82,6 +83,25 @@ TEST_F(MailboxDialog, MapsItsSortedListBackToTheRecords) {
     }
 }
 
+// The selection has eight words of bits: record 288's bit would be the first of the barcode switches beyond them.
+TEST_F(MailboxDialog, OffersOnlyTheMailboxesThatTheJobSettingsHaveABitFor) {
+    std::vector<std::u16string> names(289, u"Zone");
+    names[1] = u"Sales";
+    names[288] = u"Aardvark";
+    Define(names);
+    const i32 result = Show([](DialogUser& user) {
+        const std::vector<std::wstring> items = ItemsOf(user.Item(kList));
+        EXPECT_EQ(items.size(), 256U);
+        EXPECT_EQ(items.front(), L"Sales");
+        user.ClickListItem(kList, 0);
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_THAT(job.dwMailboxSelect, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(job.bMailboxSelected, 1);
+    EXPECT_EQ(job.dwBarcode, 0U);
+}
+
 TEST_F(MailboxDialog, KeepsOneMailboxSelected) {
     Show([](DialogUser& user) {
         user.ClickListItem(kList, 1);
@@ -139,6 +159,40 @@ TEST_F(MailboxDialog, ShowsTheHostsTextsOnTopAndIsWiderInGermanAndFrench) {
     EXPECT_THAT(measure(0x040C), ElementsAre(window + 90, list + 90, ok + 45));
 }
 
+// On the ANSI platform the controls show the bytes of the dialog's code page in the font of its language; the caption
+// is drawn by the system, which reads its bytes in its own.
+TEST_F(MailboxDialog, OnTheAnsiPlatformGivesItsCaptionInTheSystemsCodePage) {
+    ASSERT_EQ(GetACP(), 1252U);
+    settings.platformKind = PlatformKind::Ansi;
+    settings.languageId = 0x0419;  // whose texts the dialog converts in code page 1251
+    settings.strings[194] = u"Bo\u00EEtes";
+    Show([](DialogUser& user) { EXPECT_EQ(user.TextOf(user.dialog), L"Bo\u00EEtes"); });
+}
+
+TEST_F(MailboxDialog, WithoutItsHostDoesNotOpen) {
+    EXPECT_EQ(dialog.DoModal(nullptr, GetModuleHandleW(nullptr), nullptr), -1);
+    settings.missing.job = true;
+    EXPECT_EQ(Show([](DialogUser& user) { user.Click(IDOK); }), 1);
+}
+
+// A host whose own language is written from right to left may lay out all its windows mirrored.
+TEST_F(MailboxDialog, WidensItsLabelAlikeInAMirroredLayout) {
+    const auto labelWidth = [&] {
+        LONG width = 0;
+        Show([&](DialogUser& user) {
+            const RECT label = user.RectOf(user.Item(kLabel));
+            width = label.right - label.left;
+        });
+        return width;
+    };
+    const LONG plain = labelWidth();
+    SetProcessDefaultLayout(LAYOUT_RTL);
+    const LONG mirrored = labelWidth();
+    SetProcessDefaultLayout(0);
+    EXPECT_GT(plain, 40);
+    EXPECT_EQ(mirrored, plain);
+}
+
 TEST_F(MailboxDialog, TakesTheFirstHelpFileThatCanBeRead) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mailbox_help" / "";
     std::filesystem::remove_all(folder);
@@ -166,6 +220,19 @@ TEST_F(MailboxDialog, TakesTheFirstHelpFileThatCanBeRead) {
     std::ofstream(folder / "ZVWTDE82.HLP").close();
     settings.platformKind = PlatformKind::Ansi;
     EXPECT_THAT(ask(), ElementsAre(request("10", "ZVWTDE82.HLP")));
+}
+
+// A dialog that runs out of memory while it opens.
+struct StarvedDialog {
+    bool OnMessage(HWND, UINT message, WPARAM, LPARAM) {
+        if (message == WM_INITDIALOG) throw std::bad_alloc();
+        return false;
+    }
+};
+
+TEST(DialogProcedure, ClosesADialogThatRunsOutOfMemoryRatherThanLetTheFailurePassThroughWindows) {
+    StarvedDialog dialog;
+    EXPECT_EQ(ShowModal(dialog, {}, GetModuleHandleW(nullptr), IDD_MAILBOX, nullptr), -1);
 }
 
 }  // namespace

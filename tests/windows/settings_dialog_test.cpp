@@ -199,10 +199,29 @@ TEST_F(SettingsDialog, GivesHelpOnlyWhenTheModelHasItAndTakesHtmlHelpFromTheSyst
     EXPECT_THAT(ask(), IsEmpty());
 }
 
+TEST_F(SettingsDialog, GivesNoHelpForARequestWithoutItsRecordOrWithoutAViewer) {
+    HelpViewers viewers(instance);
+    settings.model.dwModelFlags2 = 1;
+    Show([](DialogUser& user) { SendMessageW(user.dialog, WM_HELP, 0, 0); });
+    EXPECT_THAT(viewers.requests, IsEmpty());
+
+    settings.languageText = u"Help.chm";
+    viewers.withoutHtmlHelp = true;
+    Show([](DialogUser& user) { user.OpenContextMenu(kCheckBox); });
+    EXPECT_THAT(viewers.requests, IsEmpty());
+}
+
 TEST_F(SettingsDialog, SurvivesMissingRecordsAndReportsAMissingTemplate) {
     settings.missing.driver = settings.missing.model = true;
     EXPECT_EQ(ToggleAnd(ClickOk), 1);
     EXPECT_TRUE(DriverSettingsAre({}));
+
+    // Without the platform's kind the dialog takes the wide window functions.
+    settings.missing.driver = false;
+    site.hasPlatformInfo = false;
+    EXPECT_EQ(ToggleAnd(ClickOk), 1);
+    EXPECT_EQ(driver.wPdlOptions, 8);
+    site.hasPlatformInfo = true;
 
     EXPECT_EQ((dialog->At<4, i32>(HWND{}, instance, uptr{0}, nullptr)), -1);
     instance = GetModuleHandleW(L"kernel32.dll");

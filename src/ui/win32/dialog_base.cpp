@@ -62,6 +62,7 @@ void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> 
         }
         SetControlText(dialog, control, *settings, m_form);
     }
+    if (!m_hSmallFont) CreateSmallFont(dialog, font, *settings);
     TraceFont(m_form.ansi ? "" : "????", m_hSmallFont);
     SetTitle(dialog, title, *settings, m_form);
 }

@@ -96,7 +96,9 @@ i32 PCL5EDLG::OnDestroy(HWND /*hDlg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
 }
 
 void PCL5EDLG::OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const {
-    if (m_helpFile) ShowHelpMenu(WindowAskedAbout(message, wParam, lParam), *m_helpFile, kHelpIds);
+    // Any program may send WM_HELP, and without the record that names the control there is nothing to help with.
+    if (!m_helpFile || (message == WM_HELP && lParam == 0)) return;
+    ShowHelpMenu(WindowAskedAbout(message, wParam, lParam), *m_helpFile, kHelpIds);
 }
 
 }  // namespace pcl5e
