@@ -92,6 +92,19 @@ TEST_F(FontSubstitution, TakesTheFirstUsableRecordOfEitherStoredForm) {
     }
 }
 
+TEST_F(FontSubstitution, ReadsAListOfAnyLengthWhole) {
+    // More than 4 MiB in either form; the record that counts comes last.
+    const auto list = [](const Bytes& record, size_t count, const Bytes& last) {
+        Bytes bytes;
+        for (size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), record.begin(), record.end());
+        return bytes + last;
+    };
+    Store(list(Pair(u"Roman", u"Times New Roman"), 32768, Pair(u"Swiss", u"Arial")));
+    EXPECT_EQ(NumberFor(), kArial);
+    Store(list(OlderPair(u"Roman", kTimes), 65536, OlderPair(u"Swiss", kArial)));
+    EXPECT_EQ(NumberFor(), kArial);
+}
+
 TEST_F(FontSubstitution, AsksTheAlternateStoreOnlyForAValueThatTheMainOneLacks) {
     job.settings.printerDataAlt["WlFontSubW"] = Pair(u"Swiss", u"Arial");
     EXPECT_EQ(NumberFor(), kArial);
