@@ -168,6 +168,10 @@ TEST_F(FontSubstitution, ABitmapFontModelListsOnlyTwoOfItsStyledFaces) {
     FontFileRecord& record = job.settings.fontFile.emplace();
     StoreText(record.wszFontFile, u"ZvBitPS.fdf");
     EXPECT_EQ(NumberFor(), chancery);
+    // Without the model's data, the record has no other form to be read in.
+    job.settings.missing.model = true;
+    EXPECT_EQ(NumberFor(), chancery);
+    job.settings.missing.model = false;
 
     // The record's other form: two names, at offsets that may be odd.
     const auto storeAt = [&](u8 offset, std::u16string_view name) {

@@ -355,6 +355,19 @@ TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
     EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
 }
 
+// A font file counts its tables in 16 bits, so a host that lists more is not followed past them.
+TEST(TrueTypeFont, LooksNoFurtherForTablesThanAFontCanList) {
+    TrueTypeJob job;
+    standin::Outlines& outlines = job.font.outlines;
+    outlines.tables.assign(65534, {TableTag("name"), 0, 0, nullptr});
+    outlines.tables.push_back({TableTag("hhea"), 0, 36, std::make_shared<const Bytes>(36, u8{'a'})});
+    outlines.tables.push_back({TableTag("head"), 0, 54, std::make_shared<const Bytes>(54, u8{'h'})});
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    EXPECT_THAT(printout.fonts[0]->tables, ElementsAre(Key("gdir"), Key("hhea")));
+}
+
 TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
     const auto words = [](const std::vector<int>& values) { return AsText(Words(values)); };
     const auto entry = [&](const char* tag, int offset, int length) {
