@@ -419,11 +419,13 @@ TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
 
 TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     const Rect background{10, 10, 19, 19};
-    const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet) {
+    const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet,
+                           std::optional<i32> count = std::nullopt) {
         TrueTypeJob job;
         Font& font = job.host.fonts.Create(request);
         font.hasGlyphSet = hasGlyphSet;
         TextRun run(font, {100, 200}, std::move(codes));
+        run.params.nCount = count.value_or(run.params.nCount);
         // A run of no codes still has its arrays.
         const u16 noGlyphId = 0;
         if (!run.params.pwGlyphIds) run.params.pwGlyphIds = &noGlyphId;
@@ -441,6 +443,8 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     // A run of no glyph indices is not empty in that sense: its font is new, so its header goes.
     EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 1, 0));
     EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0));
+    // A count below 1 gives no code to copy.
+    EXPECT_EQ(print({}, {u'A'}, true, -1), std::tuple(1, 0, 0));
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
