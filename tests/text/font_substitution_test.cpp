@@ -123,6 +123,9 @@ TEST_F(FontSubstitution, LooksAFaceUpWithoutItsStyle) {
     FontInfo styleless = Described({.family = u"Swiss"});
     styleless.pwszStyleName = nullptr;
     EXPECT_EQ(Substituted(styleless).dwDeviceFont, kArial);
+    FontInfo nameless = Described({.family = u"Swiss"});
+    nameless.pwszFaceName = nullptr;
+    EXPECT_EQ(Substituted(nameless).dwDeviceFont, 0U);
 
     job.settings.platformKind = PlatformKind::Ansi;
     EXPECT_EQ(NumberFor({.family = u"Swiss", .bold = true}), kTimes + 1);
