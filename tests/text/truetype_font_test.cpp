@@ -353,6 +353,16 @@ TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
     EXPECT_EQ(font.tables.at("maxp"), "mmm");
     EXPECT_EQ(font.header.substr(8, 4), std::string(4, '\0'));
     EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
+
+    // Without the font's file there is no table to read the box and the PANOSE numbers from.
+    TrueTypeJob fileless;
+    fileless.font.hasFontFile = false;
+    fileless.Draw(u"A");
+    const Printout withoutFile = fileless.Finish();
+    const SoftFont& plain = *withoutFile.fonts.at(0);
+    ASSERT_TRUE(plain.isTrueType);
+    EXPECT_EQ(plain.header.substr(8, 4), std::string(4, '\0'));
+    EXPECT_EQ(plain.segments.at("PA"), std::string(10, '\0'));
 }
 
 // A font file counts its tables in 16 bits, so a host that lists more is not followed past them.
