@@ -153,9 +153,9 @@ u32 PrinterDataSize(CApiHostSettings& settings, const char* name, DataStore stor
     return size;
 }
 
-std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store) {
+std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store, u32 maxSize) {
     u32 size = PrinterDataSize(settings, name, store);
-    if (size == 0 || size > kMaxPrinterDataSize) return {};
+    if (size == 0 || size > maxSize) return {};
 
     std::vector<u8> data(size);
     if (!Read(settings, store, name, data.data(), &size)) return {};

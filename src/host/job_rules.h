@@ -82,8 +82,9 @@ constexpr u32 kMaxPrinterDataSize = 4 << 20;
 // 0 when the value is absent.
 u32 PrinterDataSize(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main);
 
-// A value of the printer data, whole. Empty when it is absent, has no bytes or cannot be read.
-std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main);
+// A value of the printer data, whole. Empty when it is absent, has no bytes, passes `maxSize` or cannot be read.
+std::vector<u8> ReadPrinterData(CApiHostSettings& settings, const char* name, DataStore store = DataStore::Main,
+                                u32 maxSize = kMaxPrinterDataSize);
 std::vector<u8> ReadPrinterData(CApiHostDevice& device, const char* name, DataStore store = DataStore::Main);
 
 // A value of four bytes.

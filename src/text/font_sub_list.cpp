@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "host/job_rules.h"
 #include "support/lookup.h"
@@ -68,26 +69,35 @@ bool CFontSubList::DeviceFaceOrder::operator()(std::u16string_view a, std::u16st
     return CompareDeviceFaceNames(a, b) < 0;
 }
 
+// A list that the spooler has no memory for gives no table, and the text its own fonts.
 std::vector<FontSubRecord> CFontSubList::GetFontSubData() {
-    const std::vector<u8> data = GetRegData("WlFontSubW");
-    if (data.empty()) return {};
-    if (data.size() % sizeof(FontSubRegRecord) == 0) return FromRegRecords(data);
-    if (data.size() % sizeof(OlderFontSubRecord) != 0) {
-        DebugTrace("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
+    try {
+        const std::vector<u8> data = GetRegData("WlFontSubW");
+        if (data.empty()) return {};
+        if (data.size() % sizeof(FontSubRegRecord) == 0) return FromRegRecords(data);
+        if (data.size() % sizeof(OlderFontSubRecord) != 0) {
+            DebugTrace("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
+            return {};
+        }
+        std::vector<FontSubRecord> table;
+        for (const OlderFontSubRecord& record : RecordsIn<OlderFontSubRecord>(data)) {
+            table.push_back({std::u16string(TextOf(record.wszTrueTypeFace)), record.wDeviceFont});
+        }
+        return table;
+    } catch (const std::bad_alloc&) {
         return {};
     }
-    std::vector<FontSubRecord> table;
-    for (const OlderFontSubRecord& record : RecordsIn<OlderFontSubRecord>(data)) {
-        table.push_back({std::u16string(TextOf(record.wszTrueTypeFace)), record.wDeviceFont});
-    }
-    return table;
 }
 
+// However long: the list's memory follows the bytes stored.
 std::vector<u8> CFontSubList::GetRegData(const char* name) {
+    constexpr u32 kAnySize = UINT32_MAX;
     u32 size = 0;
-    if (m_settings.ReadPrinterData(name, nullptr, &size) || size != 0) return ReadPrinterData(m_settings, name);
+    if (m_settings.ReadPrinterData(name, nullptr, &size) || size != 0) {
+        return ReadPrinterData(m_settings, name, DataStore::Main, kAnySize);
+    }
     if (m_settings.ReadPrinterDataAlt(name, nullptr, &size) || size != 0) {
-        return ReadPrinterData(m_settings, name, DataStore::Alternate);
+        return ReadPrinterData(m_settings, name, DataStore::Alternate, kAnySize);
     }
     DebugTrace("CFontSubList::GetRegData(): Warning - Registry key not found!\n");
     return {};

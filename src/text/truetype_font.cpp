@@ -33,17 +33,19 @@ std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const Te
     return download;
 }
 
-// Every missing glyph is reckoned at the size of the run's largest.
-u64 EstimateMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet) {
+// Only for glyphs still to be sent, each reckoned at the size of the run's largest. Character 0, which ends a text,
+// does not count, so a run that lacks only that asks for no room and the fonts in the printer stay.
+void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet, u64 headerSize) {
     const u64 count = printer.CountGlyphsToDownload(run.Font(), run.Codes());
-    return count * glyphSet.GetMaxGlyphSize(run.pwGlyphIds, run.nCount);
+    if (count == 0) return;
+    printer.ReserveFontMemory(headerSize + count * glyphSet.GetMaxGlyphSize(run.pwGlyphIds, run.nCount));
 }
 
 // Room may be made by deleting this very font. The run then needs more than was prepared, and may turn out too much.
 bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
                      TrueTypeDownload download) {
     const FontInfo& font = run.Font();
-    printer.ReserveFontMemory(download.HeaderSize() + EstimateMemory(printer, run, glyphSet));
+    ReserveMemory(printer, run, glyphSet, download.HeaderSize());
     if (!download.sendsHeader && !printer.QueryFont(font)) {
         std::optional<TrueTypeDownload> whole = PrepareDownload(printer, run, glyphSet);
         if (!whole) return false;
@@ -54,6 +56,7 @@ bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostG
         printer.BeginFontDownload(font, static_cast<u32>(download.HeaderSize()));
         SendTrueTypeHeader(printer, font, run.pFont->GetFontFile(), glyphSet.GetSfntVersion(), download.tables);
     }
+    if (download.characters.IsEmpty()) return true;
     printer.SelectSoftFont(font);
     download.characters.Download(printer);
     printer.EndGlyphDownload();
@@ -63,11 +66,11 @@ bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostG
 }  // namespace
 
 bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
-    // Character 0 ends a text, but glyph index 0 is a glyph like any other.
-    const bool isEmpty = run.Font().UsesGlyphIndices() ? run.Codes().empty() : run.IsEmpty();
     CApiHostGlyphSet* glyphSet = run.pFont->GetGlyphSet();
     if (!glyphSet) return true;
-    if (isEmpty) {
+    // Character 0 ends a text, but glyph index 0 is a glyph like any other. A run of no glyph indices at all still
+    // gets its font's header.
+    if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) {
         FillOpaqueRect(run);
         return true;
     }
@@ -76,7 +79,7 @@ bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
     if (!download) return false;
     FillOpaqueRect(run);
-    if (!download->characters.IsEmpty() && !MakeRoomAndSend(*m_pPrinter, run, *glyphSet, std::move(*download))) {
+    if (!MakeRoomAndSend(*m_pPrinter, run, *glyphSet, std::move(*download))) {
         // The background is down already, and a second coat would undo one that inverts.
         TextOutParams withoutBackground = run;
         withoutBackground.prcOpaque = nullptr;

@@ -92,6 +92,19 @@ TEST_F(FontSubstitution, TakesTheFirstUsableRecordOfEitherStoredForm) {
     }
 }
 
+TEST_F(FontSubstitution, ReadsAListOfAnyLengthWhole) {
+    // More than 4 MiB in either form; the record that counts comes last.
+    const auto list = [](const Bytes& record, size_t count, const Bytes& last) {
+        Bytes bytes;
+        for (size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), record.begin(), record.end());
+        return bytes + last;
+    };
+    Store(list(Pair(u"Roman", u"Times New Roman"), 32768, Pair(u"Swiss", u"Arial")));
+    EXPECT_EQ(NumberFor(), kArial);
+    Store(list(OlderPair(u"Roman", kTimes), 65536, OlderPair(u"Swiss", kArial)));
+    EXPECT_EQ(NumberFor(), kArial);
+}
+
 TEST_F(FontSubstitution, AsksTheAlternateStoreOnlyForAValueThatTheMainOneLacks) {
     job.settings.printerDataAlt["WlFontSubW"] = Pair(u"Swiss", u"Arial");
     EXPECT_EQ(NumberFor(), kArial);
@@ -110,6 +123,9 @@ TEST_F(FontSubstitution, LooksAFaceUpWithoutItsStyle) {
     FontInfo styleless = Described({.family = u"Swiss"});
     styleless.pwszStyleName = nullptr;
     EXPECT_EQ(Substituted(styleless).dwDeviceFont, kArial);
+    FontInfo nameless = Described({.family = u"Swiss"});
+    nameless.pwszFaceName = nullptr;
+    EXPECT_EQ(Substituted(nameless).dwDeviceFont, 0U);
 
     job.settings.platformKind = PlatformKind::Ansi;
     EXPECT_EQ(NumberFor({.family = u"Swiss", .bold = true}), kTimes + 1);
@@ -155,6 +171,10 @@ TEST_F(FontSubstitution, ABitmapFontModelListsOnlyTwoOfItsStyledFaces) {
     FontFileRecord& record = job.settings.fontFile.emplace();
     StoreText(record.wszFontFile, u"ZvBitPS.fdf");
     EXPECT_EQ(NumberFor(), chancery);
+    // Without the model's data, the record has no other form to be read in.
+    job.settings.missing.model = true;
+    EXPECT_EQ(NumberFor(), chancery);
+    job.settings.missing.model = false;
 
     // The record's other form: two names, at offsets that may be odd.
     const auto storeAt = [&](u8 offset, std::u16string_view name) {

@@ -53,6 +53,15 @@ struct TrueTypeJob : TestJob {
     }
     u16 IdOf(char16_t character) const { return font.typeface.GlyphId(character); }
     Bytes& OutlineOf(char16_t character) { return font.outlines.glyphs[IdOf(character)]; }
+    // Characters from U+0410 on, each with an outline of 30,000 bytes.
+    std::u16string LargeGlyphs(int count) {
+        std::u16string text;
+        for (int i = 0; i < count; ++i) {
+            text += static_cast<char16_t>(0x410 + i);
+            OutlineOf(text.back()) = Bytes(30000);
+        }
+        return text;
+    }
 
     Font& font = host.fonts.Create();
 };
@@ -344,6 +353,29 @@ TEST(TrueTypeFont, ReadsShortMissingAndRepeatedTablesWithinBounds) {
     EXPECT_EQ(font.tables.at("maxp"), "mmm");
     EXPECT_EQ(font.header.substr(8, 4), std::string(4, '\0'));
     EXPECT_EQ(font.segments.at("PA"), std::string(10, '\0'));
+
+    // Without the font's file there is no table to read the box and the PANOSE numbers from.
+    TrueTypeJob fileless;
+    fileless.font.hasFontFile = false;
+    fileless.Draw(u"A");
+    const Printout withoutFile = fileless.Finish();
+    const SoftFont& plain = *withoutFile.fonts.at(0);
+    ASSERT_TRUE(plain.isTrueType);
+    EXPECT_EQ(plain.header.substr(8, 4), std::string(4, '\0'));
+    EXPECT_EQ(plain.segments.at("PA"), std::string(10, '\0'));
+}
+
+// A font file counts its tables in 16 bits, so a host that lists more is not followed past them.
+TEST(TrueTypeFont, LooksNoFurtherForTablesThanAFontCanList) {
+    TrueTypeJob job;
+    standin::Outlines& outlines = job.font.outlines;
+    outlines.tables.assign(65534, {TableTag("name"), 0, 0, nullptr});
+    outlines.tables.push_back({TableTag("hhea"), 0, 36, std::make_shared<const Bytes>(36, u8{'a'})});
+    outlines.tables.push_back({TableTag("head"), 0, 54, std::make_shared<const Bytes>(54, u8{'h'})});
+    job.Draw(u"A");
+    const Printout printout = job.Finish();
+    ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+    EXPECT_THAT(printout.fonts[0]->tables, ElementsAre(Key("gdir"), Key("hhea")));
 }
 
 TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
@@ -397,11 +429,16 @@ TEST(TrueTypeFont, SendsATableAsOftenAsTheFontListsItWhileTheDirectoryHasRoom) {
 
 TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     const Rect background{10, 10, 19, 19};
-    const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet) {
+    const auto print = [&](const standin::FontRequest& request, std::vector<u16> codes, bool hasGlyphSet,
+                           std::optional<i32> count = std::nullopt) {
         TrueTypeJob job;
         Font& font = job.host.fonts.Create(request);
         font.hasGlyphSet = hasGlyphSet;
         TextRun run(font, {100, 200}, std::move(codes));
+        run.params.nCount = count.value_or(run.params.nCount);
+        // A run of no codes still has its arrays.
+        const u16 noGlyphId = 0;
+        if (!run.params.pwGlyphIds) run.params.pwGlyphIds = &noGlyphId;
         run.params.prcOpaque = &background;
         run.params.pOpaqueBrush = &run.brush;
         run.params.dwMix = 13;
@@ -413,19 +450,16 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     };
     EXPECT_EQ(print({}, {0, u'A'}, true), std::tuple(1, 0, 0));
     EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::tuple(1, 1, 2));
-    // Nor a header, nor a position, for a run of glyph indices that has none.
-    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 0, 0));
+    // A run of no glyph indices is not empty in that sense: its font is new, so its header goes.
+    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 1, 0));
     EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0));
+    // A count below 1 gives no code to copy.
+    EXPECT_EQ(print({}, {u'A'}, true, -1), std::tuple(1, 0, 0));
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
     TrueTypeJob job;
-    std::u16string text;
-    for (char16_t character = 0x410; character < 0x410 + 63; ++character) {
-        job.OutlineOf(character) = Bytes(30000);
-        text += character;
-    }
-    job.Draw(u"\u00E9" + text);
+    job.Draw(u"\u00E9" + job.LargeGlyphs(63));
     job.OutlineOf(u'A') = job.OutlineOf(u'B') = job.OutlineOf(u'C') = Bytes(30000);
     job.Draw(u"ABC\u00E9");
 
@@ -436,6 +470,24 @@ TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
     EXPECT_EQ(printout.characters.back().glyph->glyphId, job.IdOf(u'\u00E9'));
     EXPECT_TRUE(printout.fonts[1]->outlines.contains(job.IdOf(u'e')));
     EXPECT_LE(printout.peakFontMemory, 2000000U);
+}
+
+// Character 0 is not counted among the glyphs to send, so a run that lacks only that asks for no room: the font stays
+// in the printer however full its memory is, and gets that one character.
+TEST(TrueTypeFont, ARunThatLacksOnlyCharacterZeroMakesNoRoomAndKeepsItsFont) {
+    TrueTypeJob job;
+    // 67 characters of 30,010 bytes: more than the 2,000,000 that the printer has, and no other font to delete.
+    job.Draw(job.LargeGlyphs(67));
+    TextRun run(job.font, {100, 300}, std::vector<u16>{0x410, 0});
+    run.Draw(job);
+
+    const Printout printout = job.Finish();
+    EXPECT_EQ(printout.stream.Count("*cF"), 0U);
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    const std::vector<int> ids = DownloadedIds(printout);
+    ASSERT_EQ(ids.size(), 68U);
+    EXPECT_EQ(ids.back(), run.glyphIds[1]);
+    EXPECT_EQ(printout.characters.size(), 69U);
 }
 
 // Deleting the font to make room turns a run whose missing glyphs fit what it may hold into one whose glyphs, all
