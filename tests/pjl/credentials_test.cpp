@@ -64,6 +64,13 @@ TEST_F(Accounting, ACodeThatIsTooLongIsNotCutToAnotherAccounts) {
     EXPECT_EQ(Lines(), "@PJL SET MJOBMANAGERCODE=1234\r\n");
 }
 
+// The host may fill a field to its end; what follows it in the record is another setting.
+TEST_F(Accounting, ACodeThatFillsItsFieldEndsThere) {
+    std::string_view("0123456789").copy(driver.szAccountCode, sizeof driver.szAccountCode);
+    driver.wReadyMsgMode = '5' | '6' << 8;
+    EXPECT_EQ(Lines(), Code("0123456789"));
+}
+
 TEST_F(Accounting, AClientJobInTheSandboxedBrowserTakesThePrinterData) {
     settings.clientJob = true;
     driver.bAccountFromHost = 1;
@@ -127,6 +134,15 @@ TEST_F(UserLogin, PlainDataSkipsTheStoredIdAndIsNeverCutInsideAnEscape) {
         EXPECT_EQ(Lines(), LoginLines("id0", std::string(510, '\\')));
         *plain = 0;
     }
+}
+
+// In the record each id is followed by its password, which must not become part of the id.
+TEST_F(UserLogin, AnIdThatFillsItsFieldEndsThere) {
+    std::fill_n(driver.szLoginId0, sizeof driver.szLoginId0, 'i');
+    EXPECT_EQ(Lines(), LoginLines(std::string(17, 'i'), "pw0"));
+    model.wLoginSource = 1;
+    std::fill_n(driver.szLoginId1, sizeof driver.szLoginId1, 'j');
+    EXPECT_EQ(Lines(), LoginLines(std::string(129, 'j'), "pw1"));
 }
 
 TEST_F(UserLogin, InTheSandboxedBrowserOnlyTheAlternateIdAndTheSecondPasswordComeFromThePrinterData) {
