@@ -259,10 +259,14 @@ TEST_F(BitmapFont, TurnedGlyphsGoTheWayOfThePagesOrientation) {
     Draw(font, {500, 500}, u"F");
     job.settings.devMode.dmOrientation = 2;
     Draw(font, {500, 500}, u"L");
+    // A device mode that the host does not give names no portrait page: the glyphs turn as for any other.
+    job.settings.missing.devMode = true;
+    Draw(font, {500, 500}, u"J");
 
     const std::vector<PrintedCharacter> printed = Finish().characters;
     EXPECT_EQ(printed.at(0).glyph->bitmap, DotsOf(font.GlyphOf('F')->Image(GlyphRotation::Backward)));
     EXPECT_EQ(printed.at(1).glyph->bitmap, DotsOf(font.GlyphOf('L')->Image(GlyphRotation::Forward)));
+    EXPECT_EQ(printed.at(2).glyph->bitmap, DotsOf(font.GlyphOf('J')->Image(GlyphRotation::Forward)));
 }
 
 // The run is measured in one turn and printed in the other. A glyph that only the printed turn makes too large for a
