@@ -39,6 +39,8 @@ public:
     Outlines outlines;
     bool hasGlyphSet = true;
     bool hasFontFile = true;
+    // How often the module asked for the font's file.
+    u32 fileRequests = 0;
 
     // The code that stands for a character in a run, and the glyph that stands for a code.
     u16 CodeOf(char16_t character) const { return m_glyphIndices ? typeface.GlyphId(character) : character; }
@@ -52,7 +54,10 @@ public:
 
 private:
     FontInfo* Info() { return &info; }
-    CApiHostFontFile* File() { return hasFontFile ? outlines.AsFontFile() : nullptr; }
+    CApiHostFontFile* File() {
+        ++fileRequests;
+        return hasFontFile ? outlines.AsFontFile() : nullptr;
+    }
     CApiHostGlyphSet* GlyphSet() { return hasGlyphSet ? outlines.AsGlyphSet() : nullptr; }
     static const Operation* Table();
 

@@ -66,6 +66,8 @@ void SendDeviceGlyphString(CApiHostDevice& device, CPcl5ePrinter& printer, const
 }  // namespace
 
 bool CPdlPcl5e::TextOutDeviceFont(const TextOutParams& run) {
+    // The driver core is asked for the font's file once a device-font run; the resident font needs nothing of it.
+    run.pFont->GetFontFile();
     FontInfo& font = run.Font();
     const std::optional<DeviceFontEntry> deviceFont = DeviceFontOf(*m_pHost, font.dwDeviceFont);
     if (!deviceFont) return false;

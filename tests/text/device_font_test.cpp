@@ -87,6 +87,8 @@ TEST_F(DeviceFontText, ARunSelectsItsFontFromTheHostsTableAndPrintsInItsCodePage
                 EndsWith("<ESC>*c100G<ESC>*v2t1O<ESC>*l184O<ESC>(s0p14h1s3B<ESC>&t0P<ESC>(19U<ESC>(s4099T"
                          "<ESC>*p100x200Y<E9><ESC>*p148Xa"));
     EXPECT_EQ(Readable(Draw(font, {100, 200}, u"b")), "<ESC>*p100x200Yb");
+    // The host is asked for the font's file once a run, and nothing of it is sent.
+    EXPECT_EQ(font.fileRequests, 2U);
 }
 
 // Only a first code of 0 ends a run before its font is selected. A count of 0 gives no code and no position, so the
