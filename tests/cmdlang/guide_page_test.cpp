@@ -254,6 +254,9 @@ TEST_F(VerbalineGuidePage, HasAFixedLengthApartFromItsTexts) {
     EXPECT_EQ(Send().size(), 1123U);
     settings.job.wBinding = 3;
     EXPECT_EQ(Send().size(), 1059U);
+    // Without its settings service the host has neither texts nor a binding to give: the sheet of the long edge.
+    hasSettings = false;
+    EXPECT_EQ(Send().size(), 1123U);
 }
 
 TEST_F(VerbalineGuidePage, IsTranslatedOnlyIntoWesternLanguages) {
@@ -280,13 +283,14 @@ TEST_F(VerbalineGuidePage, KeepsTheHostsTextsInsideTheirCommands) {
     Machine().ansiCodePage = 932;
     settings.strings[8922] = u"Press \"Go\"; EXIT;";
     settings.strings[8923] =
-        u"2.\tTurn\x1B"
+        u"2.\tTurn\r\n\x1B"
         u"E";
     settings.strings[8924] = std::u16string(300, u'あ');
     std::string longest;
     while (longest.size() < 258) longest += "\x82\xA0";
-    EXPECT_THAT(Send(), HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2.\tTurn E\";MZP 1.8, 23; TEXT \"" +
-                                  longest + "\";"));
+    EXPECT_THAT(Send(),
+                HasSubstr("TEXT \"Press 'Go'; EXIT;\";MZP 1.8, 22; TEXT \"2.\tTurn\r\n E\";MZP 1.8, 23; TEXT \"" +
+                          longest + "\";"));
 }
 
 // The texts share one buffer, cleared before the first: a host that writes nothing for a text it lacks leaves the
