@@ -39,6 +39,14 @@ TEST_F(ColorCountLog, CountsAllCopiesInOneRecord) {
     EXPECT_TRUE(init.CreateColorCountLog(host, 2, 5));
     EXPECT_TRUE(init.CreateColorCountLog(host, 2, 5));
     EXPECT_EQ(file.content, kHeader + "2024/03/05 14:07:09, Document, Color = 6, Mono = 15");
+    // A total beyond 32 bits is counted whole, not wrapped into a small or negative number.
+    EXPECT_TRUE(CPDLInit().CreateColorCountLog(host, 3'000'000'000U, 1));
+    EXPECT_THAT(file.content, testing::EndsWith(", Color = 9000000000, Mono = 3"));
+    // Without the job's settings there is no copy count to read: the job counts once.
+    settings.missing.job = true;
+    EXPECT_TRUE(Log());
+    EXPECT_THAT(file.content, testing::EndsWith(", Color = 2, Mono = 5"));
+    settings.missing.job = false;
 
     settings.platformKind = PlatformKind::Ansi;
     host.copyCount = 4;
@@ -54,6 +62,11 @@ TEST_F(ColorCountLog, DropsRecordsOlderThan30DaysFromItsFrontOnly) {
     file.content = kHeader + "2023/03/05 a";
     EXPECT_TRUE(Log());
     EXPECT_EQ(file.content, kHeader + kRecord);
+
+    // A month that does not exist has no days before it: 13/05 is day 5 (60 days ago), 00/40 day 40 (25 days ago).
+    file.content = kHeader + "2024/13/05 a\r\n2024/00/40 b";
+    EXPECT_TRUE(Log());
+    EXPECT_EQ(file.content, kHeader + "2024/00/40 b\r\n" + kRecord);
 
     Machine().localTime = {2025, 1, 5, 10};
     file.content = kHeader + "2024/12/10 a\r\n2024/12/11 b";
