@@ -137,11 +137,20 @@ std::string WithStamp(std::string_view name, const std::string& stamp) {
     return CutName(name, kMaxJobName - stamp.size()) + stamp;
 }
 
+// The stamp goes where the name reaches the printer's length: after the character that reaches or passes it, so that a
+// character that straddles the length stays whole.
+std::string CutAtCharacterReaching(std::string_view name, size_t bytes) {
+    const NameCharacters characters(name);
+    size_t end = 0;
+    while (end < bytes && end < name.size()) end = characters.EndOf(end);
+    return std::string(name.substr(0, end));
+}
+
 std::string PlainNameBeforeStamp(const std::string& name, const NameOptions& options) {
     DebugTrace("pMdBase->wJobNameSize: %d\n", static_cast<int>(options.modelNameSize));
     DebugTrace("m_jobname_size: %d\n", static_cast<int>(NameSize(options)));
     if (options.isCustom) return ToUtf8(CutName(DecodeName(name), kDefaultNameSize));
-    return name.size() < NameSize(options) + 2 ? name : CutName(name, NameSize(options));
+    return name.size() < NameSize(options) + 2 ? name : CutAtCharacterReaching(name, NameSize(options));
 }
 
 // Sets `isUtf8` when the document's name goes beyond ASCII.
