@@ -160,7 +160,9 @@ void* Settings::JobRecord(JobRecordKind kind, u32 /*index*/) {
 
 const void* Settings::ModelRecord(ModelList list, u32 index) {
     switch (list) {
-        case ModelList::Base: return missing.model ? nullptr : modelListEntry ? &*modelListEntry : &model;
+        case ModelList::Base:
+            if (missing.model || index != 0) return nullptr;
+            return modelListEntry ? &*modelListEntry : &model;
         case ModelList::Papers: return EntryOrNull(papers, index);
         case ModelList::Media: return hasMediaList ? &hasMediaList : nullptr;
         case ModelList::InputBins: return EntryOrNull(inputBins, index);
