@@ -236,8 +236,8 @@ const HostObject::Operation* Settings::Table() {
         Bind(244, [](Self& s, const char* name) { s.userValues.erase(Widen(name)); }),
         Bind(245, [](Self& s) { return s.boxSourceFlag; }),
         Bind(246, [](Self& s) { return s.boxSourceMode; }),
-        Bind(247, [](Self& s) { return s.driverDirectory.c_str(); }),
-        Bind(248, [](Self& s) { return s.languageText.c_str(); }),
+        Bind(247, [](Self& s) -> const char16_t* { return s.missing.texts ? nullptr : s.driverDirectory.c_str(); }),
+        Bind(248, [](Self& s) -> const char16_t* { return s.missing.texts ? nullptr : s.languageText.c_str(); }),
         Bind(249,
              [](Self& s, Size* size, uptr) {
                  *size = s.PageSize();
