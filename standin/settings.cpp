@@ -160,7 +160,9 @@ void* Settings::JobRecord(JobRecordKind kind, u32 /*index*/) {
 
 const void* Settings::ModelRecord(ModelList list, u32 index) {
     switch (list) {
-        case ModelList::Base: return missing.model ? nullptr : modelListEntry ? &*modelListEntry : &model;
+        case ModelList::Base:
+            if (missing.model || index != 0) return nullptr;
+            return modelListEntry ? &*modelListEntry : &model;
         case ModelList::Papers: return EntryOrNull(papers, index);
         case ModelList::Media: return hasMediaList ? &hasMediaList : nullptr;
         case ModelList::InputBins: return EntryOrNull(inputBins, index);
@@ -234,8 +236,8 @@ const HostObject::Operation* Settings::Table() {
         Bind(244, [](Self& s, const char* name) { s.userValues.erase(Widen(name)); }),
         Bind(245, [](Self& s) { return s.boxSourceFlag; }),
         Bind(246, [](Self& s) { return s.boxSourceMode; }),
-        Bind(247, [](Self& s) { return s.driverDirectory.c_str(); }),
-        Bind(248, [](Self& s) { return s.languageText.c_str(); }),
+        Bind(247, [](Self& s) -> const char16_t* { return s.missing.texts ? nullptr : s.driverDirectory.c_str(); }),
+        Bind(248, [](Self& s) -> const char16_t* { return s.missing.texts ? nullptr : s.languageText.c_str(); }),
         Bind(249,
              [](Self& s, Size* size, uptr) {
                  *size = s.PageSize();

@@ -31,12 +31,13 @@ public:
     MdBase model{};
     DriverSettings driver{};
     DEVMODEW devMode{};
-    // Set to have the service answer null for one of these four.
+    // Set to have the service answer null for one of these.
     struct {
         bool job = false;
         bool model = false;
         bool driver = false;
         bool devMode = false;
+        bool texts = false;  // the driver directory and the language text
     } missing;
 
     // The first entry of the model list, where a host keeps it apart from the current model data.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/code_page.h"
 #include "support/lookup.h"
 #include "support/text.h"
 #include "ui/dialog_text.h"
@@ -41,6 +42,8 @@ HelpFile SettingsHelpFile(std::u16string_view directory, std::u16string_view lan
     // Searched as wide text, where the second byte of a Japanese character cannot pass for a letter. Without a code
     // page the ANSI text is each character's low byte, and that is the text that is searched and named.
     std::u16string text(languageText.substr(0, kMaxLanguageText));
+    // Its ANSI copy holds 31 bytes, and a character of two bytes that does not fit whole is left out with the rest.
+    while (NarrowText(text, codePage).size() > kMaxLanguageText) text.pop_back();
     if (codePage == 0) text = WidenBytes(WideToNarrow(text));
     if (ContainsIgnoringAsciiCase(text, u"EN")) return {HelpPath(directory, kEnglishFile, codePage)};
     if (ContainsIgnoringAsciiCase(text, u"J")) return {HelpPath(directory, kJapaneseFile, codePage)};

@@ -8,6 +8,12 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    while (times-- > 0) text += part;
+    return text;
+}
+
 TEST(SettingsHelpFile, IsABuiltInFileForALanguageTagAndElseTheHostsOwn) {
     const struct {
         std::u16string_view languageText;
@@ -42,6 +48,8 @@ TEST(SettingsHelpFile, OnAWesternSystemIsChosenByTheLowBytesThatTheTextIsCopiedA
 
 TEST(SettingsHelpFile, CutsTheLanguageTextTo31AndThePathTo259) {
     EXPECT_EQ(SettingsHelpFile(u"", std::u16string(31, u'x') + u"EN", 0).path, std::string(31, 'x'));
+    // In code page 932 each of these characters takes two of the 31 bytes, and "N" no longer fits.
+    EXPECT_EQ(SettingsHelpFile(u"", std::u16string(15, u'\u65E5') + u"EN", 932).path, Repeated("\x93\xFA", 15) + "E");
     EXPECT_EQ(SettingsHelpFile(std::u16string(250, u'd'), u"a.chm", 0).path, std::string(250, 'd') + "a.chm::/c");
     EXPECT_EQ(SettingsHelpFile(std::u16string(5000, u'あ'), u"EN", 932).path.size(), 258U);
 }

@@ -223,6 +223,21 @@ TEST_F(SettingsDialog, SurvivesMissingRecordsAndReportsAMissingTemplate) {
     EXPECT_EQ(driver.wPdlOptions, 8);
     site.hasPlatformInfo = true;
 
+    // A host that names neither its driver directory nor its help: the dialog opens, stores, and asks for help
+    // about no file of its own.
+    settings.missing.texts = true;
+    settings.missing.model = false;
+    settings.model.dwModelFlags2 = 1;
+    HelpViewers viewers(instance);
+    EXPECT_EQ(ToggleAnd([](DialogUser& user) {
+                  user.OpenContextMenu(kCheckBox);
+                  ClickOk(user);
+              }),
+              1);
+    EXPECT_EQ(driver.wPdlOptions, 0);
+    EXPECT_THAT(viewers.requests, ElementsAre("WinHelp 10  about 1523: 1523=166 1277=-1"));
+    settings.missing.texts = false;
+
     EXPECT_EQ((dialog->At<4, i32>(HWND{}, instance, uptr{0}, nullptr)), -1);
     instance = GetModuleHandleW(L"kernel32.dll");
     EXPECT_EQ(Show(ClickOk), -1);
