@@ -146,6 +146,7 @@ void Engine::OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width
 }
 
 void Engine::OnOffsetPath(PathRecord* first, i32 dx, i32 dy) {
+    if (!first) Fail("The module moved a path without records.");
     for (const PathRecord* record = first; record; record = record->Next()) {
         for (const Point& point : record->Points())
             const_cast<Point&>(point) = {Moved(point.x, dx), Moved(point.y, dy)};

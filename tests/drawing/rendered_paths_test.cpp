@@ -149,6 +149,12 @@ TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
     for (i32 y = 0; y < 100; ++y) {
         for (i32 x = 0; x < 100; ++x) ASSERT_EQ(host.pageSurface.GetPixel(x, y), kWhite) << x << "," << y;
     }
+
+    // A path without records gives the host no record to move.
+    clip.rects = {{0, 0, 100, 100}};
+    Path empty;
+    Fill(empty, black);
+    EXPECT_EQ(TakeStream().Count("*cP"), 0u);
 }
 
 // A host that gives nothing back for a released surface gets the block's own target back: the block would otherwise
