@@ -91,6 +91,7 @@ bool Engine::OnConvert(const u8* sourceBits, u8* targetBits, i32 sourceX, i32 so
                        const RGBQUAD* colorTable, u32 bitsPerPixel, i32 pageX, i32 pageY, i32 sourceRows,
                        i32 targetRows, u32 compression, uptr, Tone... tone) {
     if (targetX != 0 || targetY != 0) Fail("The module asked for a conversion into the middle of a bitmap.");
+    if (!sourceBits) Fail("The module asked for a conversion of no bits.");
     const BlitGeometry blit{{sourceX, sourceY}, {sourceWidth, sourceHeight}, {pageX, pageY}, {width, height}};
     return Convert({sourceBits, sourceStride, sourceRows, bitsPerPixel, compression, colorTable, targetBits,
                     targetStride, targetRows, blit},
@@ -135,7 +136,7 @@ CApiHostSurface* Engine::OnReleaseTempSurface(CApiHostSurface* surface) {
     if (found == m_temporaries.end()) Fail("The module released a surface that is no temporary one.");
     CApiHostSurface* const target = found->pStandsFor;
     m_temporaries.erase(found);
-    return target;
+    return releasesToNothing ? nullptr : target;
 }
 
 void Engine::OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width, i32 height) {
@@ -145,6 +146,7 @@ void Engine::OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width
 }
 
 void Engine::OnOffsetPath(PathRecord* first, i32 dx, i32 dy) {
+    if (!first) Fail("The module moved a path without records.");
     for (const PathRecord* record = first; record; record = record->Next()) {
         for (const Point& point : record->Points())
             const_cast<Point&>(point) = {Moved(point.x, dx), Moved(point.y, dy)};

@@ -26,6 +26,8 @@ public:
     bool failsConversions = false;
     bool failsTempSurfaces = false;
     bool failsPaths = false;
+    // A temporary surface, once released, gives back nothing to put in its place.
+    bool releasesToNothing = false;
     // Larger temporary surfaces and conversions fail. The defaults hold an A3 sheet at 600 dpi.
     i64 mostDots = 80'000'000;
     i32 longestSide = 1 << 20;

@@ -76,6 +76,10 @@ TEST_F(Blits, ThatCanDrawNothingWriteNothing) {
         EXPECT_EQ(Send(Copy(headless, {5, 5}, &wholePage)), oneRectangle ? 1u : 0u);
         EXPECT_EQ(Send(Stretch(headless, {5, 5}, {8, 8})), 0u);
     }
+    // Nor when the settings send every bitmap as it is: its rows cannot be found without the header.
+    engine.reportsBlitClipRect = false;
+    SetBit(settings.driver.dwOptionFlags, 0);
+    EXPECT_EQ(Send(Copy(headless, {5, 5})), 0u);
     EXPECT_EQ(TakeStream().Count("*rA"), 0u);
     EXPECT_THAT(engine.conversions, IsEmpty());
 

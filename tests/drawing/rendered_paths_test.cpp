@@ -138,12 +138,31 @@ TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
     host.pageSurface.Reset({100, 100});
     EXPECT_EQ(drawAll(), 0u) << "the block's own target is too small";
 
+    // Bounds of no width leave nothing to draw into. The host gives no temporary surface for them, and would then draw
+    // the path into the block's own target.
     engine.failsTempSurfaces = false;
     for (const Rect bounds : {Rect{30, 30, 30, 40}, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
         clip.rects = {bounds};
         EXPECT_EQ(drawAll(), 0u);
     }
     EXPECT_EQ(box.Words(), before);
+    for (i32 y = 0; y < 100; ++y) {
+        for (i32 x = 0; x < 100; ++x) ASSERT_EQ(host.pageSurface.GetPixel(x, y), kWhite) << x << "," << y;
+    }
+
+    // A path without records gives the host no record to move.
+    clip.rects = {{0, 0, 100, 100}};
+    Path empty;
+    Fill(empty, black);
+    EXPECT_EQ(TakeStream().Count("*cP"), 0u);
+}
+
+// A host that gives nothing back for a released surface gets the block's own target back: the block would otherwise
+// name a surface that no longer exists.
+TEST_F(RenderedPaths, KeepTheirOwnTargetWhenTheReleaseGivesNone) {
+    engine.releasesToNothing = true;
+    Fill(box, black);
+    EXPECT_EQ(TakeStream().Count("*cP"), 40u);
 }
 
 }  // namespace
