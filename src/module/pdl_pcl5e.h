@@ -233,8 +233,8 @@ private:
     void TextOutAsGraphics(const TextOutParams& run);
     void SendLargeBitmapFont(const ScaledGlyph& glyph, Point position, const TextOutParams& run);
 
-    // text/truetype_font.cpp. False, with nothing sent, when the run cannot go as outlines.
-    bool TextOutTrueTypeFont(const TextOutParams& run);
+    // text/truetype_font.cpp. A run that the printer cannot take as outlines goes as bitmaps.
+    void TextOutTrueTypeFont(const TextOutParams& run);
 
     const std::unique_ptr<CPcl5ePrinter> m_pPrinter;
     CApiHostEngine* m_pEngine = nullptr;

@@ -76,9 +76,7 @@ void CPdlPcl5e::TextOutSoftFont(const TextOutParams& run, bool asOutlines) {
     if (!asOutlines) {
         TextOutBitmapFont(run);
     } else {
-        PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) {
-            if (!TextOutTrueTypeFont(piece)) TextOutBitmapFont(piece);
-        });
+        PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) { TextOutTrueTypeFont(piece); });
     }
     if (isDeviceFont) font.Set(FontFlag::DeviceFont);
 }

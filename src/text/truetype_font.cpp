@@ -13,9 +13,18 @@ struct TrueTypeDownload {
     bool sendsHeader;
     std::vector<SentTrueTypeTable> tables;  // of the header, when it is sent
     TrueTypeCharacters characters;
-
-    u64 HeaderSize() const { return sendsHeader ? CPdlPcl5e::GetTrueTypeHeaderSize(tables) : 0; }
 };
+
+// Only for glyphs still to be sent, each reckoned at the size of the run's largest, and the header of a font that the
+// printer lacks. Character 0, which ends a text, does not count, so a run that lacks only that asks for no room and
+// the fonts in the printer stay. A run without glyph ids that lacks a glyph goes as bitmaps, which make their own room.
+void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet) {
+    const FontInfo& font = run.Font();
+    const u64 count = printer.CountGlyphsToDownload(font, run.Codes());
+    if (count == 0 || !run.pwGlyphIds) return;
+    const u64 headerSize = printer.QueryFont(font) ? 0 : CPdlPcl5e::GetTrueTypeHeaderSize(FindSentTables(glyphSet));
+    printer.ReserveFontMemory(headerSize + count * glyphSet.GetMaxGlyphSize(run.pwGlyphIds, run.nCount));
+}
 
 // Nothing when the printer cannot take all of it.
 std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const TextOutParams& run,
@@ -33,61 +42,41 @@ std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const Te
     return download;
 }
 
-// Only for glyphs still to be sent, each reckoned at the size of the run's largest. Character 0, which ends a text,
-// does not count, so a run that lacks only that asks for no room and the fonts in the printer stay.
-void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet, u64 headerSize) {
-    const u64 count = printer.CountGlyphsToDownload(run.Font(), run.Codes());
-    if (count == 0) return;
-    printer.ReserveFontMemory(headerSize + count * glyphSet.GetMaxGlyphSize(run.pwGlyphIds, run.nCount));
-}
-
-// Room may be made by deleting this very font. The run then needs more than was prepared, and may turn out too much.
-bool MakeRoomAndSend(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
-                     TrueTypeDownload download) {
+void Send(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
+          const TrueTypeDownload& download) {
     const FontInfo& font = run.Font();
-    ReserveMemory(printer, run, glyphSet, download.HeaderSize());
-    if (!download.sendsHeader && !printer.QueryFont(font)) {
-        std::optional<TrueTypeDownload> whole = PrepareDownload(printer, run, glyphSet);
-        if (!whole) return false;
-        download = std::move(*whole);
-    }
-
     if (download.sendsHeader) {
-        printer.BeginFontDownload(font, static_cast<u32>(download.HeaderSize()));
+        printer.BeginFontDownload(font, static_cast<u32>(CPdlPcl5e::GetTrueTypeHeaderSize(download.tables)));
         SendTrueTypeHeader(printer, font, run.pFont->GetFontFile(), glyphSet.GetSfntVersion(), download.tables);
     }
-    if (download.characters.IsEmpty()) return true;
+    if (download.characters.IsEmpty()) return;
     printer.SelectSoftFont(font);
     download.characters.Download(printer);
     printer.EndGlyphDownload();
-    return true;
 }
 
 }  // namespace
 
-bool CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
+void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     CApiHostGlyphSet* glyphSet = run.pFont->GetGlyphSet();
-    if (!glyphSet) return true;
+    if (!glyphSet) return;
+    FillOpaqueRect(run);
     // Character 0 ends a text, but glyph index 0 is a glyph like any other. A run of no glyph indices at all still
     // gets its font's header.
-    if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) {
-        FillOpaqueRect(run);
-        return true;
-    }
+    if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) return;
 
     CPcl5ePrinter::SetFontScalingMode(run.Font(), false);
-    std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
-    if (!download) return false;
-    FillOpaqueRect(run);
-    if (!MakeRoomAndSend(*m_pPrinter, run, *glyphSet, std::move(*download))) {
+    ReserveMemory(*m_pPrinter, run, *glyphSet);
+    const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
+    if (!download) {
         // The background is down already, and a second coat would undo one that inverts.
         TextOutParams withoutBackground = run;
         withoutBackground.prcOpaque = nullptr;
         TextOutBitmapFont(withoutBackground);
-        return true;
+        return;
     }
+    Send(*m_pPrinter, run, *glyphSet, *download);
     PrintWithSoftFont(run);
-    return true;
 }
 
 }  // namespace pcl5e

@@ -444,17 +444,18 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
         run.params.dwMix = 13;
         run.Draw(job);
         const Printout printout = job.Finish();
-        // Backgrounds, headers and characters.
-        return std::tuple<int, int, int>(printout.stream.Count("*cP"), printout.stream.Count(")sW"),
-                                         printout.characters.size());
+        // Backgrounds, headers, characters downloaded and characters printed.
+        return std::tuple<int, int, int, int>(printout.stream.Count("*cP"), printout.stream.Count(")sW"),
+                                              printout.stream.Count("(sW"), printout.characters.size());
     };
-    EXPECT_EQ(print({}, {0, u'A'}, true), std::tuple(1, 0, 0));
-    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::tuple(1, 1, 2));
-    // A run of no glyph indices is not empty in that sense: its font is new, so its header goes.
-    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 1, 0));
-    EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0));
+    EXPECT_EQ(print({}, {0, u'A'}, true), std::tuple(1, 0, 0, 0));
+    EXPECT_EQ(print({.glyphIndices = true}, {0, 36}, true), std::tuple(1, 1, 2, 2));
+    // A run of no glyph indices is not empty in that sense: its font is new, so its header goes. It holds no glyph
+    // index 0 either, whose glyph id the host did not give.
+    EXPECT_EQ(print({.glyphIndices = true}, {}, true), std::tuple(1, 1, 0, 0));
+    EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0, 0));
     // A count below 1 gives no code to copy.
-    EXPECT_EQ(print({}, {u'A'}, true, -1), std::tuple(1, 0, 0));
+    EXPECT_EQ(print({}, {u'A'}, true, -1), std::tuple(1, 0, 0, 0));
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
@@ -523,6 +524,31 @@ TEST(TrueTypeFont, ARunThatTurnsToBitmapsAfterItsFontIsDeletedGetsItsBackgroundO
         for (int x = 11; x < 19; ++x) inked += printout.Page().Ink(x, y);
     }
     EXPECT_EQ(inked, 64);
+}
+
+// The background is the first thing that a run writes: a font deleted to make room for the run goes after it, also
+// when the run turns out to be one that the printer cannot take as outlines.
+TEST(TrueTypeFont, TheBackgroundGoesDownBeforeAnyFontIsDeletedForTheRun) {
+    for (const bool asOutlines : {true, false}) {
+        SCOPED_TRACE(asOutlines ? "as outlines" : "as bitmaps");
+        TrueTypeJob job;
+        // Close enough to the 2,000,000 bytes that any further download deletes this font.
+        job.Draw(job.LargeGlyphs(66));
+        Font& other = job.host.fonts.Create({.family = u"Liberation Serif"});
+        if (!asOutlines) other.outlines.glyphs[other.typeface.GlyphId(u'B')] = Bytes(32758);
+        TextRun run(other, {100, 300}, u"AB");
+        const Rect background{10, 10, 19, 19};
+        run.params.prcOpaque = &background;
+        run.params.pOpaqueBrush = &run.brush;
+        run.Draw(job);
+
+        const Printout printout = job.Finish();
+        ASSERT_EQ(printout.stream.Count("*cP"), 1U);
+        ASSERT_EQ(printout.stream.Count("*cF"), 1U);
+        EXPECT_LT(printout.stream.First("*cP")->offset, printout.stream.First("*cF")->offset);
+        ASSERT_EQ(printout.fonts.size(), 2U);
+        EXPECT_EQ(printout.fonts[1]->isTrueType, asOutlines);
+    }
 }
 
 }  // namespace
