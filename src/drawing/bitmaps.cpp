@@ -1,6 +1,9 @@
 // Keeps every read and every conversion within the host's bitmaps.
 #include "drawing/bitmaps.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "drawing/bit_rows.h"
 
 namespace pcl5e {
@@ -37,22 +40,33 @@ const u8* CopyImageRows(const Image& image, const u8* row) {
 }  // namespace
 
 const u8* Image::Row(i64 y) const {
-    const u8* row = pBottomRow + static_cast<size_t>(area.Height() - 1 - y) * stride;
-    // Rows are read against their order in memory, which the processor does not foresee.
-    if (y + 1 < area.Height()) Prefetch(row - stride + firstColumn / 8, BytesForDots(area.Width()));
+    const size_t rowsUp = static_cast<size_t>(area.Height() - 1 - y) * stride;
+    const u8* row = isTopDown ? pBottomRow - rowsUp : pBottomRow + rowsUp;
+    // A bottom-up bitmap is read against its order in memory, which the processor does not foresee.
+    if (!isTopDown && y + 1 < area.Height()) Prefetch(row - stride + firstColumn / 8, BytesForDots(area.Width()));
     return firstColumn == 0 ? row : CopyImageRows(*this, row);
 }
 
 Size ReadableSize(CApiHostSurface& surface) {
     const BITMAPINFOHEADER* header = surface.GetBitmapInfo();
     if (!header || !surface.GetBits()) return {};
-    return {std::min(header->biWidth, ClampToI32(i64{surface.GetStride()} * 8)), header->biHeight};
+    // A negative height is a bitmap whose rows lie from the top down.
+    return {std::min(header->biWidth, ClampToI32(i64{surface.GetStride()} * 8)),
+            ClampToI32(std::abs(i64{header->biHeight}))};
 }
 
 Image ImageOf(CApiHostSurface& surface, i32 firstRow, const Area& area) {
     const auto stride = static_cast<size_t>(surface.GetStride());
-    const auto rowsBelow = static_cast<size_t>(surface.GetBitmapInfo()->biHeight - firstRow - area.Height());
-    return {area, surface.GetBits() + rowsBelow * stride, stride};
+    const i64 height = surface.GetBitmapInfo()->biHeight;
+    if (height >= 0) {
+        const auto rowsBelow = static_cast<size_t>(height - firstRow - area.Height());
+        return {area, surface.GetBits() + rowsBelow * stride, stride};
+    }
+    // The area's lowest row, counted from the top, where a top-down bitmap's rows are counted from.
+    const auto lowestRow = static_cast<size_t>(std::max<i64>(i64{firstRow} + area.Height() - 1, 0));
+    Image image{area, surface.GetBits() + lowestRow * stride, stride};
+    image.isTopDown = true;
+    return image;
 }
 
 std::optional<BlitGeometry> CutToBitmap(const BlitGeometry& blit, Size bitmap) {

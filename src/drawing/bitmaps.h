@@ -17,6 +17,8 @@ struct Image {
     // An image that starts further right in its rows needs room for one of them, shifted.
     i64 firstColumn = 0;
     std::span<u8> shiftedRow{};
+    // The rows lie in memory from the top down, so the row above is the one before.
+    bool isTopDown = false;
 
     // `y` is counted from the top. The row holds until the next is asked for.
     const u8* Row(i64 y) const;

@@ -190,13 +190,28 @@ TEST_F(Images, ASourceRectangleBeyondTheBitmapIsCutToIt) {
     block.nSrcX = 0;
     block.nSrcY = INT32_MAX;
     Send(block);
-    // Its rows lie from the top down, so that none lies where a bottom-up bitmap's rows are read.
-    Surface topDown({157, -40});
-    BitBltParams fromTopDown = Copy(topDown, {10, 10});
-    fromTopDown.nHeight = 40;
-    Send(fromTopDown);
     EXPECT_TRUE(Prints(kPage, [](int x, int y) { return Holds({10, 10, 17, 14}, x, y) && Speckle(x + 140, y + 26); }));
     EXPECT_EQ(printout.stream.Count("*rA"), 1u);
+}
+
+// A bitmap whose rows lie from the top down is the same picture as its bottom-up twin, whole or in part.
+TEST_F(Images, FromASurfaceThatLiesTopDownLandAsFromItsBottomUpTwin) {
+    Surface topDown({157, -40});
+    Paint(topDown, Speckle);
+    BitBltParams whole = Copy(topDown, {10, 10});
+    whole.nHeight = 40;
+    Send(whole);
+    BitBltParams part = Copy(topDown, {20, 5});
+    part.nSrcX = 8;
+    part.nSrcY = 30;
+    part.nWidth = 100;
+    part.nHeight = INT32_MAX;
+    Send(part);
+    EXPECT_TRUE(Prints(kPage, [](int x, int y) {
+        return Holds({20, 5, 120, 15}, x, y) ? Speckle(x - 12, y + 25)
+                                             : Holds({10, 10, 167, 50}, x, y) && Speckle(x - 10, y - 10);
+    }));
+    EXPECT_EQ(printout.stream.Count("*rA"), 2u);
 }
 
 // To the command writer the lowest number is no position at all: it would write no move, and the image would land

@@ -21,7 +21,7 @@ inline bool Speckle(int x, int y) {
 }
 
 inline void Paint(standin::Surface& surface, const InkRule& isInk) {
-    for (int y = 0; y < surface.header.biHeight; ++y) {
+    for (int y = 0; y < std::abs(surface.header.biHeight); ++y) {
         for (int x = 0; x < surface.header.biWidth; ++x) surface.SetPixel(x, y, isInk(x, y) ? kBlack : kWhite);
     }
 }
