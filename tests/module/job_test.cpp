@@ -415,6 +415,13 @@ TEST(PassThrough, SendsOnlyDataThatCarriesABlockAndFlushesFirst) {
         job.PassThrough(c.data, c.flags);
         EXPECT_EQ(After(job.TakeReadable(), kFrame), c.sent);
     }
+
+    // A block that the host does not give sends nothing, but the writer still hands over what it holds.
+    TestJob job;
+    job.StartDoc();
+    job.StartPage();
+    EXPECT_EQ(job.module.Emitpassthrough(1, nullptr), 0U);
+    EXPECT_EQ(After(job.TakeReadable(), kFrame), "");
 }
 
 }  // namespace
