@@ -368,6 +368,15 @@ TEST(ManualDuplex, SendsOneGuidePageUnlessTheFirstPageDeclinesIt) {
     }
 }
 
+// A host that gives no surface to draw the guide on gets the guide in commands, as for a drawing that failed.
+TEST(ManualDuplex, SendsTheGuideAsCommandsWithoutASurfaceToDrawItOn) {
+    TestJob job;
+    AskManualDuplex(job, 0b110);
+    job.host.failsCreation = true;
+    job.StartDoc();
+    EXPECT_THAT(After(PrintPage(job), kReset), StartsWith("!R!PSRC100;SPSZ8;EXIT;!R! RES; UNIT C;"));
+}
+
 TEST(ManualDuplex, PrintsTheDrawnGuideOnceOnASheetThatTheAccountsLeaveOut) {
     const auto print = [](u16 duplexBits) {
         std::array<u8, 32> bits{};
