@@ -302,6 +302,17 @@ TEST(Sheet, LeftBlankInManualDuplexGetsAWhiteDot) {
     EXPECT_EQ(PrintPage(job, true), kEject);
 }
 
+// Even where it draws no dot, the mark of a blank page ends the command that the page left open.
+TEST(Sheet, LeftBlankWithoutJobSettingsGetsNoDotButItsOpenCommandEnded) {
+    TestJob job;
+    job.settings.missing.job = true;
+    job.host.pageInfo.dwPageFlags = 0b10;
+    job.StartDoc();
+    job.StartPage();
+    job.EndPage(true);
+    EXPECT_THAT(job.TakeReadable(), EndsWith("<ESC>*v1N"));
+}
+
 TEST(Sheet, OfAnActivePageLayoutWithNeitherFlagGetsAWhiteDot) {
     RunningJob job;
     job.host.pageLayout.emplace().active = true;
