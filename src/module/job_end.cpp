@@ -36,7 +36,8 @@ u32 CPdlPcl5e::EmitEndPage(u32 dwHostArg, HostBool bBlankPage) {
     if (bBlankPage) {
         const DriverSettings* driver = DriverOf(device);
         const JobSettings* job = JobOf(device);
-        if (job && !(driver && driver->SendsBitmapsDirectly())) m_pPrinter->MarkBlankPage(job->IsManualDuplex());
+        // Without job settings nothing says the job is manual duplex, so the page gets no dot.
+        if (!(driver && driver->SendsBitmapsDirectly())) m_pPrinter->MarkBlankPage(job && job->IsManualDuplex());
     }
 
     const PageInfo* info = device.GetPageInfo();

@@ -35,8 +35,9 @@ void CPdlPcl5e::SetBrightnessContrast(i32 brightness, i32 contrast) {
 // that the command writer knows nothing of.
 u32 CPdlPcl5e::Emitpassthrough(u32 /*dwHostArg*/, const PassThroughParams* params) {
     const CFuncTrace trace("CPdlPcl5e::Emitpassthrough");
-    if (!m_pHost || !params) return 0;
+    if (!m_pHost) return 0;
     m_pPrinter->PrepareForBulkData();
+    if (!params) return 0;
 
     std::string_view data(params->data, params->dwLength);
     if (!HoldsVerbalineBlock(data)) {

@@ -8,12 +8,12 @@ namespace pcl5e {
 void CPDLInit::NotifyFeaturePlugins(CApiHostDevice& device, JobEvent event, u32 value) {
     for (const PlugInItem& item : PlugInsOf(device)) {
         if (!item.pPlugIn) continue;
-        // A plug-in may change the settings, so they are asked for each call.
+        // A plug-in may change the settings, so they are asked for each call. It gets the job settings as the host
+        // gives them, none included.
         const auto tell = [&](PlugInKind kind, auto operation) {
             if (!item.pPlugIn->Supports(kind)) return;
             const DriverSettings* driver = DriverOf(device);
-            JobSettings* job = JobOf(device);
-            if (driver && job) (item.pPlugIn->*operation)(driver->bPdlSelect, job, event, value);
+            if (driver) (item.pPlugIn->*operation)(driver->bPdlSelect, JobOf(device), event, value);
         };
         tell(PlugInKind::JobEventsEx, &CApiHostPlugIn::OnJobEventEx);
         tell(PlugInKind::JobEvents, &CApiHostPlugIn::OnJobEvent);

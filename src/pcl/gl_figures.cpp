@@ -86,11 +86,11 @@ void CPcl5ePrinter::GLPenUp(std::span<const Point> points) {
 }
 
 void CPcl5ePrinter::GLBezierAbsolute(std::span<const Point> points) {
-    if (points.empty()) return;
     NotePolygonStart(m_Page.cursor);
     BeginGLCommand("BZ");
     GLPutPointList(points);
-    m_Page.cursor = points.back();
+    // A curve of no points leaves the pen where it was.
+    if (!points.empty()) m_Page.cursor = points.back();
 }
 
 void CPcl5ePrinter::GLPolygonMode(PolygonMode mode) {

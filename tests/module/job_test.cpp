@@ -302,6 +302,17 @@ TEST(Sheet, LeftBlankInManualDuplexGetsAWhiteDot) {
     EXPECT_EQ(PrintPage(job, true), kEject);
 }
 
+// Even where it draws no dot, the mark of a blank page ends the command that the page left open.
+TEST(Sheet, LeftBlankWithoutJobSettingsGetsNoDotButItsOpenCommandEnded) {
+    TestJob job;
+    job.settings.missing.job = true;
+    job.host.pageInfo.dwPageFlags = 0b10;
+    job.StartDoc();
+    job.StartPage();
+    job.EndPage(true);
+    EXPECT_THAT(job.TakeReadable(), EndsWith("<ESC>*v1N"));
+}
+
 TEST(Sheet, OfAnActivePageLayoutWithNeitherFlagGetsAWhiteDot) {
     RunningJob job;
     job.host.pageLayout.emplace().active = true;
@@ -368,6 +379,15 @@ TEST(ManualDuplex, SendsOneGuidePageUnlessTheFirstPageDeclinesIt) {
     }
 }
 
+// A host that gives no surface to draw the guide on gets the guide in commands, as for a drawing that failed.
+TEST(ManualDuplex, SendsTheGuideAsCommandsWithoutASurfaceToDrawItOn) {
+    TestJob job;
+    AskManualDuplex(job, 0b110);
+    job.host.failsCreation = true;
+    job.StartDoc();
+    EXPECT_THAT(After(PrintPage(job), kReset), StartsWith("!R!PSRC100;SPSZ8;EXIT;!R! RES; UNIT C;"));
+}
+
 TEST(ManualDuplex, PrintsTheDrawnGuideOnceOnASheetThatTheAccountsLeaveOut) {
     const auto print = [](u16 duplexBits) {
         std::array<u8, 32> bits{};
@@ -415,6 +435,13 @@ TEST(PassThrough, SendsOnlyDataThatCarriesABlockAndFlushesFirst) {
         job.PassThrough(c.data, c.flags);
         EXPECT_EQ(After(job.TakeReadable(), kFrame), c.sent);
     }
+
+    // A block that the host does not give sends nothing, but the writer still hands over what it holds.
+    TestJob job;
+    job.StartDoc();
+    job.StartPage();
+    EXPECT_EQ(job.module.Emitpassthrough(1, nullptr), 0U);
+    EXPECT_EQ(After(job.TakeReadable(), kFrame), "");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void PlugIn::Note(const std::string& what) {
 
 void PlugIn::NoteEvent(const char* form, u8 pdlSelect, JobSettings* settings, JobEvent event, u32 value) {
     EXPECT_EQ(pdlSelect, job.settings.driver.bPdlSelect);
-    EXPECT_EQ(settings, &job.settings.job);
+    EXPECT_EQ(settings, job.settings.missing.job ? nullptr : &job.settings.job);
     Note(std::string("event") + form + " " + std::to_string(static_cast<u32>(event)) + " " +
          std::to_string(static_cast<i32>(value)));
 }
@@ -123,6 +123,14 @@ TEST(PlugIns, AreToldInListOrderAndInBothFormsUnlessAloneInTheList) {
     job.Add({10});
     CPDLInit::NotifyFeaturePlugins(job.host, JobEvent::PageEnd, 7);
     EXPECT_THAT(job.calls, ElementsAre("0: eventEx 4 7", "0: event 4 7", "2: eventEx 4 7"));
+
+    // The job settings go to the plug-in as the host gives them; without driver settings there is no selector to give.
+    job.calls.clear();
+    job.settings.missing.job = true;
+    CPDLInit::NotifyFeaturePlugins(job.host, JobEvent::PageEnd, 8);
+    job.settings.missing.driver = true;
+    CPDLInit::NotifyFeaturePlugins(job.host, JobEvent::PageEnd, 9);
+    EXPECT_THAT(job.calls, ElementsAre("0: eventEx 4 8", "0: event 4 8", "2: eventEx 4 8"));
 }
 
 TEST(PlugIns, AreNotLookedForInAListThatTheHostDoesNotGive) {

@@ -112,7 +112,7 @@ TEST_F(GlCommands, ThePenGoesDownOnceAndIsUpAgainAfterPcl) {
     printer.SetCopies(1);
     printer.MoveCursor(5, 7);
     printer.GLPlotAbsolute(Points{{5, 7}});
-    EXPECT_EQ(Gl(), "PD;BZ1,2,3,4,5,6PA5,7;<ESC>%1A<ESC>&l1X<ESC>%1BPE<<BF><BF>;");
+    EXPECT_EQ(Gl(), "PD;BZ;BZ1,2,3,4,5,6PA5,7;<ESC>%1A<ESC>&l1X<ESC>%1BPE<<BF><BF>;");
 }
 
 TEST_F(GlCommands, ClosingAPolygonTakesThePenToItsStart) {
