@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "host/job_rules.h"
 #include "support/lookup.h"
@@ -69,24 +68,19 @@ bool CFontSubList::DeviceFaceOrder::operator()(std::u16string_view a, std::u16st
     return CompareDeviceFaceNames(a, b) < 0;
 }
 
-// A list that the spooler has no memory for gives no table, and the text its own fonts.
 std::vector<FontSubRecord> CFontSubList::GetFontSubData() {
-    try {
-        const std::vector<u8> data = GetRegData("WlFontSubW");
-        if (data.empty()) return {};
-        if (data.size() % sizeof(FontSubRegRecord) == 0) return FromRegRecords(data);
-        if (data.size() % sizeof(OlderFontSubRecord) != 0) {
-            DebugTrace("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
-            return {};
-        }
-        std::vector<FontSubRecord> table;
-        for (const OlderFontSubRecord& record : RecordsIn<OlderFontSubRecord>(data)) {
-            table.push_back({std::u16string(TextOf(record.wszTrueTypeFace)), record.wDeviceFont});
-        }
-        return table;
-    } catch (const std::bad_alloc&) {
+    const std::vector<u8> data = GetRegData("WlFontSubW");
+    if (data.empty()) return {};
+    if (data.size() % sizeof(FontSubRegRecord) == 0) return FromRegRecords(data);
+    if (data.size() % sizeof(OlderFontSubRecord) != 0) {
+        DebugTrace("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
         return {};
     }
+    std::vector<FontSubRecord> table;
+    for (const OlderFontSubRecord& record : RecordsIn<OlderFontSubRecord>(data)) {
+        table.push_back({std::u16string(TextOf(record.wszTrueTypeFace)), record.wDeviceFont});
+    }
+    return table;
 }
 
 // However long: the list's memory follows the bytes stored.
