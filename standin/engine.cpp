@@ -26,15 +26,22 @@ i32 Moved(i32 position, i32 distance) {
 
 Engine::Engine() : CApiHostEngine(Table()) {}
 
+void Engine::Heard(std::string_view call) const {
+    if (onPathCall) onPathCall(call);
+}
+
 u8 Engine::OnFillPath(FillPathParams* block) const {
+    Heard("FillPath");
     return !failsPaths && PaintFill(block->pTarget, block->pPath, block->pBrush, block->dwForeMix, block->options);
 }
 
 u8 Engine::OnStrokePath(StrokePathParams* block) const {
+    Heard("StrokePath");
     return !failsPaths && PaintStroke(block->pTarget, block->pPath, block->pPen, block->dwMix, block->fMiterLimit);
 }
 
 u8 Engine::OnStrokeAndFillPath(StrokeFillPathParams* block) const {
+    Heard("StrokeAndFillPath");
     return !failsPaths && PaintFill(block->pTarget, block->pPath, block->pBrush, block->dwForeMix, block->options) &&
            PaintStroke(block->pTarget, block->pPath, block->pPen, block->dwForeMix, block->fMiterLimit);
 }
@@ -49,6 +56,11 @@ void Engine::OnEndDraw() {
 }
 
 i32 Engine::OnGetClipRects(CApiHostClip* clip, const Rect** rects) {
+    Heard(clip ? "GetClipRects" : "GetClipRects of none");
+    return ClipRects(clip, rects);
+}
+
+i32 Engine::ClipRects(CApiHostClip* clip, const Rect** rects) const {
     if (!clip) return 0;
     if (Own(clip)->fails) return -1;
     if (!Own(clip)->countOnly) *rects = Own(clip)->rects.data();
@@ -58,7 +70,7 @@ i32 Engine::OnGetClipRects(CApiHostClip* clip, const Rect** rects) {
 // A block comes with the bounds of its path. One rectangle replaces them as the printer's window; more cut them.
 i32 Engine::OnGetClipComplexity(CApiHostClip* clip, Rect* bounds) {
     const Rect* rects = nullptr;
-    const i32 count = OnGetClipRects(clip, &rects);
+    const i32 count = ClipRects(clip, &rects);
     if (count <= 0) return count;
     const Rect all = Own(clip)->Bounds();
     const bool cuts = count >= kComplexClip && *bounds != Rect{};
@@ -70,7 +82,7 @@ i32 Engine::OnGetClipComplexity(CApiHostClip* clip, Rect* bounds) {
 
 Rect* Engine::OnGetBlitClipRect(i32, i32, i32, i32, CApiHostClip* clip) {
     const Rect* rects = nullptr;
-    if (!reportsBlitClipRect || OnGetClipRects(clip, &rects) != 1 || !rects) return nullptr;
+    if (!reportsBlitClipRect || ClipRects(clip, &rects) != 1 || !rects) return nullptr;
     blitClipRect = rects[0];
     return &blitClipRect;
 }
@@ -122,6 +134,7 @@ u32 Engine::OnCompressDeltaRow(const u8* row, const u8* seed, u32 length, u8* ou
 }
 
 CApiHostSurface* Engine::OnCreateTempSurface(CApiHostSurface* target, i32 width, i32 height) {
+    Heard("CreateTempSurface");
     if (failsTempSurfaces || !CanHold({width, height})) return nullptr;
     Temporary& temporary = m_temporaries.emplace_back();
     temporary.pStandsFor = target;
@@ -130,6 +143,7 @@ CApiHostSurface* Engine::OnCreateTempSurface(CApiHostSurface* target, i32 width,
 }
 
 CApiHostSurface* Engine::OnReleaseTempSurface(CApiHostSurface* surface) {
+    Heard("ReleaseTempSurface");
     if (!surface) return nullptr;
     const auto found = std::find_if(m_temporaries.begin(), m_temporaries.end(),
                                     [&](const Temporary& temporary) { return &temporary.surface == surface; });
@@ -140,12 +154,14 @@ CApiHostSurface* Engine::OnReleaseTempSurface(CApiHostSurface* surface) {
 }
 
 void Engine::OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width, i32 height) {
+    Heard(fill == SurfaceFill::White ? "FillSurface white" : "FillSurface black");
     auto& own = *static_cast<Surface*>(surface);
     if (width > own.header.biWidth || height > own.header.biHeight) Fail("The module filled beyond a surface.");
     for (i32 y = 0; y < height; ++y) std::fill_n(own.Row(y), own.Stride(), static_cast<u8>(fill));
 }
 
 void Engine::OnOffsetPath(PathRecord* first, i32 dx, i32 dy) {
+    Heard("OffsetPath");
     if (!first) Fail("The module moved a path without records.");
     for (const PathRecord* record = first; record; record = record->Next()) {
         for (const Point& point : record->Points())
@@ -155,11 +171,13 @@ void Engine::OnOffsetPath(PathRecord* first, i32 dx, i32 dy) {
 
 // The mix's truth table over pen and destination, spread over a source that plays no part.
 u32 Engine::OnGetMaskRop(u32 mix) {
+    Heard("GetMaskRop");
     const u32 table = MixOf(Rop2Of(mix)) - 1;
     return Rop4Of(static_cast<Rop3>(Bits(table, 2, 3) * 0x50 + Bits(table, 0, 1) * 0x05));
 }
 
 void Engine::OnShiftRow(u32, i32 offset, i32 dots, const u8* source, u8* target, i32 stride) {
+    Heard("ShiftRow");
     const i32 first = offset / 8;
     for (i32 at = 0; first + at < stride && at * i64{8} < dots; ++at) {
         const u32 pair = u32{source[first + at]} << 8 | (first + at + 1 < stride ? source[first + at + 1] : 0u);

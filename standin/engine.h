@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <list>
+#include <string_view>
 #include <vector>
 
 #include "host/engine.h"
@@ -34,6 +35,8 @@ public:
 
     // Hears of each row to compress: with the seed row for a delta row, with null for PackBits.
     std::function<void(const u8* seed)> onCompress;
+    // Hears the name of each call with which a path is drawn on a temporary surface and its dots read back.
+    std::function<void(std::string_view call)> onPathCall;
 
     std::vector<Conversion> conversions;
     Rect blitClipRect;  // as the module left it
@@ -50,6 +53,8 @@ private:
 
     static const Operation* Table();
     bool CanHold(Size size) const;
+    void Heard(std::string_view call) const;
+    i32 ClipRects(CApiHostClip* clip, const Rect** rects) const;
     bool Convert(const DibConversion& dib, ToneAdjustment tone, Point offset, Size size);
 
     u8 OnFillPath(FillPathParams* block) const;

@@ -1,6 +1,7 @@
 // Paths that HP-GL/2 cannot clip. The host draws the path's shape into a temporary surface, and each run of dots in it
 // goes out as an area fill one dot high, painted with the path's real brush or pen.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "drawing/bit_rows.h"
@@ -11,7 +12,9 @@
 namespace pcl5e {
 namespace {
 
-// For the length of a scope, the block's target is a surface of the size of its bounds, and its path lies on it.
+// For the length of a scope, the block's target is a surface of the size of its bounds, and its path lies on it until
+// it is put back. The host expects the path moved before it is asked for the surface, and back in place before the
+// surface is released.
 class PathCanvas {
 public:
     template <class Block>
@@ -19,16 +22,20 @@ public:
         : m_engine(engine), m_pPath(block.pPath), m_area(Area::Of(block.rcBounds)) {
         PathRecord* first = m_pPath && !m_area.IsEmpty() ? m_pPath->FirstRecord() : nullptr;
         if (!first) return;
-        m_temporary.emplace(engine, block.pTarget, m_area.Extent());
         engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
+        m_isPathMoved = true;
+        m_temporary.emplace(engine, block.pTarget, m_area.Extent());
     }
-    ~PathCanvas() {
-        if (m_temporary) m_engine.OffsetPath(m_pPath->GetRecords(), m_area.Corner().x, m_area.Corner().y);
-    }
+    ~PathCanvas() { PutPathBack(); }
     PathCanvas(const PathCanvas&) = delete;
     PathCanvas& operator=(const PathCanvas&) = delete;
 
     CApiHostSurface* Surface() const { return m_temporary ? m_temporary->Get() : nullptr; }
+
+    void PutPathBack() {
+        if (!std::exchange(m_isPathMoved, false)) return;
+        m_engine.OffsetPath(m_pPath->GetRecords(), m_area.Corner().x, m_area.Corner().y);
+    }
 
     // What `draw` made on that background; nothing when it failed or there is nothing to draw on.
     template <class Draw>
@@ -44,6 +51,7 @@ private:
     CApiHostEngine& m_engine;
     CApiHostPath* const m_pPath;
     const Area m_area;
+    bool m_isPathMoved = false;
     std::optional<ScopedTempSurface> m_temporary;
 };
 
@@ -82,6 +90,7 @@ void CPdlPcl5e::FillPathByRender(FillPathParams& block) {
         const ScopedValue mix(block.dwForeMix, MixOf(Rop2::CopyPen));
         return m_pEngine->FillPath(&block);
     });
+    canvas.PutPathBack();
     SelectBrush(block.pBrush);
     PaintShape(shape, block.pClip, m_pEngine->GetMaskRop(block.dwForeMix), InkBit::Clear);
 }
@@ -94,13 +103,14 @@ void CPdlPcl5e::StrokePathByRender(StrokePathParams& block) {
         const ScopedBlackBrush brush(pen.PaintsWithBrush() ? pen.GetBrush(PenBrush::ToRealize) : nullptr);
         return m_pEngine->StrokePath(&block);
     });
+    canvas.PutPathBack();
     SelectPenBrush(&pen);
     PaintShape(shape, block.pClip, m_pEngine->GetMaskRop(block.dwMix), InkBit::Clear);
 }
 
 void CPdlPcl5e::StrokeAndFillPathByRender(StrokeFillPathParams& block) {
     PathCanvas canvas(*m_pEngine, block);
-    const HostOwned<CApiHostPen> substitute = CreateSubstitutePen(*m_pHost, block.pPen, canvas.Surface());
+    HostOwned<CApiHostPen> substitute;
     const auto draw = [&] {
         const ScopedValue pen(block.pPen, substitute.get());
         const ScopedBlackBrush brush(block.pBrush);
@@ -109,7 +119,9 @@ void CPdlPcl5e::StrokeAndFillPathByRender(StrokeFillPathParams& block) {
         return m_pEngine->StrokeAndFillPath(&block);
     };
 
+    // The host expects the substitute made for a surface that is already white. It serves both passes.
     const std::optional<Image> fill = canvas.Render(SurfaceFill::White, [&] {
+        substitute = CreateSubstitutePen(*m_pHost, block.pPen, canvas.Surface());
         const ScopedValue clip(block.pClip, nullptr);
         return draw();
     });
@@ -119,6 +131,7 @@ void CPdlPcl5e::StrokeAndFillPathByRender(StrokeFillPathParams& block) {
     if (!block.pPen) return;
 
     const std::optional<Image> stroke = canvas.Render(SurfaceFill::Black, draw);
+    substitute.reset();
     SelectPenBrush(block.pPen);
     PaintShape(fill ? stroke : std::nullopt, block.pClip, rop4, InkBit::Set);
 }

@@ -44,6 +44,28 @@ struct RenderedPaths : testing::Test, RasterPage {
                   std::make_tuple(&host.pageSurface, &clip, pen, mix, 0x10Bu));
     }
 
+    // The engine's calls while `draw` runs, and where the substitute pen of a stroke-and-fill was made and destroyed
+    // between them. Every run of dots asks for the clip of its area fill: a call repeated counts once.
+    std::vector<std::string> CallsOf(const std::function<void()>& draw) {
+        std::vector<std::string> calls;
+        const auto note = [&](std::string_view call) {
+            if (calls.empty() || calls.back() != call) calls.emplace_back(call);
+        };
+        size_t pens = 0;
+        const auto notePens = [&] {
+            if (host.createdPens.size() != pens) note(host.createdPens.size() > pens ? "pen made" : "pen destroyed");
+            pens = host.createdPens.size();
+        };
+        engine.onPathCall = [&](std::string_view call) {
+            notePens();
+            note(call);
+        };
+        draw();
+        notePens();
+        engine.onPathCall = nullptr;
+        return calls;
+    }
+
     Path box;
     Clip clip;
     Brush black{kBlack};
@@ -155,6 +177,35 @@ TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
     Path empty;
     Fill(empty, black);
     EXPECT_EQ(TakeStream().Count("*cP"), 0u);
+}
+
+// The path is moved onto the temporary surface before the host makes one, and is back in place before its runs go out,
+// for a stroke-and-fill once both passes are sent. The substitute pen is made for a surface that is already white, and
+// is gone before the stroke is sent.
+TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
+    Pen pen(kBlack, 5, kSharp);
+    Path empty;
+    const struct {
+        const char* path;
+        std::function<void()> draw;
+        std::vector<std::string> calls;
+    } kCases[] = {
+        {"fill",
+         [&] { Fill(box, black); },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
+          "GetClipRects", "GetClipRects of none", "ReleaseTempSurface"}},
+        {"stroke",
+         [&] { Stroke(pen); },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "StrokePath", "OffsetPath", "GetMaskRop",
+          "GetClipRects", "GetClipRects of none", "ReleaseTempSurface"}},
+        {"stroke and fill",
+         [&] { StrokeAndFill(black, &pen); },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "pen made", "StrokeAndFillPath", "GetMaskRop",
+          "GetClipRects", "GetClipRects of none", "FillSurface black", "StrokeAndFillPath", "pen destroyed",
+          "GetClipRects", "GetClipRects of none", "OffsetPath", "ReleaseTempSurface"}},
+        {"fill without records", [&] { Fill(empty, black); }, {"GetMaskRop"}},
+    };
+    for (const auto& [path, draw, calls] : kCases) EXPECT_THAT(CallsOf(draw), testing::ElementsAreArray(calls)) << path;
 }
 
 // A host that gives nothing back for a released surface gets the block's own target back: the block would otherwise
