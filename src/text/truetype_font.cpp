@@ -11,6 +11,9 @@ namespace {
 // What the printer lacks for a run.
 struct TrueTypeDownload {
     bool sendsHeader;
+    // A run of no glyph indices stands for glyph index 0 while the printer lacks that glyph. The host gives it no id,
+    // so no character goes, but the font is selected as for one and its header is then known to be in the printer.
+    bool standsForGlyphZero;
     std::vector<SentTrueTypeTable> tables;  // of the header, when it is sent
     TrueTypeCharacters characters;
 };
@@ -30,13 +33,16 @@ void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGly
 std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const TextOutParams& run,
                                                 CApiHostGlyphSet& glyphSet) {
     const FontInfo& font = run.Font();
-    TrueTypeDownload download{false, {}, {glyphSet, run.pFont->GetFontFile()}};
+    TrueTypeDownload download{false, false, {}, {glyphSet, run.pFont->GetFontFile()}};
     const std::vector<MissingGlyph> missing = printer.GetMissingGlyphsWithIndex(font, run.Codes());
     // Without glyph ids, only a font that the printer holds whole can print the run.
     if (!missing.empty() && !run.pwGlyphIds) return std::nullopt;
     for (const MissingGlyph& glyph : missing) {
         if (!download.characters.Add(glyph.code, run.GlyphIds()[glyph.index])) return std::nullopt;
     }
+    constexpr u16 kGlyphIndexZero[] = {0};
+    download.standsForGlyphZero =
+        run.Codes().empty() && font.UsesGlyphIndices() && printer.CountGlyphsToDownload(font, kGlyphIndexZero) != 0;
     download.sendsHeader = !printer.QueryFont(font);
     if (download.sendsHeader) download.tables = FindSentTables(glyphSet);
     return download;
@@ -49,7 +55,7 @@ void Send(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& gl
         printer.BeginFontDownload(font, static_cast<u32>(CPdlPcl5e::GetTrueTypeHeaderSize(download.tables)));
         SendTrueTypeHeader(printer, font, run.pFont->GetFontFile(), glyphSet.GetSfntVersion(), download.tables);
     }
-    if (download.characters.IsEmpty()) return;
+    if (download.characters.IsEmpty() && !download.standsForGlyphZero) return;
     printer.SelectSoftFont(font);
     download.characters.Download(printer);
     printer.EndGlyphDownload();
@@ -62,7 +68,7 @@ void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     if (!glyphSet) return;
     FillOpaqueRect(run);
     // Character 0 ends a text, but glyph index 0 is a glyph like any other. A run of no glyph indices at all still
-    // gets its font's header.
+    // gets its font's header, once.
     if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) return;
 
     CPcl5ePrinter::SetFontScalingMode(run.Font(), false);

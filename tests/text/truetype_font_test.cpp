@@ -456,6 +456,25 @@ TEST(TrueTypeFont, AnEmptyRunGetsItsBackgroundAndARunWithoutOutlinesNothing) {
     EXPECT_EQ(print({}, {u'A'}, false), std::tuple(0, 0, 0, 0));
     // A count below 1 gives no code to copy.
     EXPECT_EQ(print({}, {u'A'}, true, -1), std::tuple(1, 0, 0, 0));
+
+    // The first of two such runs leaves the header it sends known to be in the printer, and the second sends none.
+    // Neither sends glyph index 0, so a run that gives it gets it under its own code: bytes 128 and 32.
+    TrueTypeJob job;
+    Font& font = job.host.fonts.Create({.glyphIndices = true});
+    const u16 noGlyphId = 0;
+    for (int i = 0; i < 2; ++i) {
+        TextRun empty(font, {100, 200}, std::vector<u16>{});
+        empty.params.pwGlyphIds = &noGlyphId;
+        empty.Draw(job);
+    }
+    TextRun glyphZero(font, {100, 300}, std::vector<u16>{0});
+    glyphZero.Draw(job);
+    const Printout printout = job.Finish();
+    EXPECT_EQ(printout.stream.Count(")sW"), 1U);
+    EXPECT_THAT(printout.stream.Values("*cE"), ElementsAre(32800));
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(glyphZero.glyphIds[0]));
+    ASSERT_EQ(printout.characters.size(), 1U);
+    EXPECT_EQ(printout.characters[0].glyph->glyphId, glyphZero.glyphIds[0]);
 }
 
 TEST(TrueTypeFont, AFontThatIsDeletedToMakeRoomForItsOwnRunIsSentAnew) {
