@@ -94,6 +94,7 @@ TEST(StreamReader, RefusesAMalformedJobWithOffsetAndReason) {
         {"!R!STM0;\33E", "no command"},
         {"!R!SATU nan;EXIT;", "no number"},
         {"!R!TEXT \"a\"b\";EXIT;", "unbalanced quote"},
+        {"!R!TEXT \"a\33Eb\";EXIT;", "an ESC in a quoted text"},
         {"!R! CMNT Paper=a;b; EXIT;", "no command"},
         {"\33%1BSC0,inf,0,1,2;\33%1A", "no number"},
         {"\33%1BPA1;\33%1A", "wrong number of parameters"},
@@ -105,6 +106,14 @@ TEST(StreamReader, RefusesAMalformedJobWithOffsetAndReason) {
         {"\33%1BSP1;", "ends in HP-GL/2"},
     };
     for (const auto& [job, reason] : cases) EXPECT_THAT(ReadJob(job).error, HasSubstr(reason)) << Readable(job);
+}
+
+// A quoted VERBALINE text ends only at its closing quote, so a tab or a line end in it is one of its letters.
+TEST(StreamReader, TakesEveryByteButEscInsideAQuotedVerbalineText) {
+    const Stream stream = ReadFragment("!R!TEXT \"a\tb\r\nc\x02\";EXIT;");
+    ASSERT_EQ(stream.error, "");
+    EXPECT_THAT(stream.Names(), ElementsAre("!R!", "TEXT", "EXIT"));
+    EXPECT_THAT(stream.items[1].parameters, ElementsAre("a\tb\r\nc\x02"));
 }
 
 TEST(StreamReader, TakesAHostsTextAsTheRestOfItsSystemInformationLine) {

@@ -88,7 +88,9 @@ void ReadBlockParameter(Input& input, StreamItem& item) {
         const size_t end = input.rest.find(input.Take(1));
         Require(end != std::string_view::npos, "an unbalanced quote");
         item.parameters.emplace_back(input.Take(end));
-        Require(!HasControlByte(item.parameters.back()), "a control byte in a quoted text");
+        // Inside its quotes a text ends only at the closing quote: a tab or a line end is one of its letters, but ESC
+        // would start a printer command in the middle of the block.
+        Require(item.parameters.back().find('\33') == std::string_view::npos, "an ESC in a quoted text");
         input.Take(1);
         return;
     }
