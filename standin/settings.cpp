@@ -155,7 +155,8 @@ Size Settings::PrintableArea(u32 orientationCode) const {
 
 void* Settings::JobRecord(JobRecordKind kind, u32 /*index*/) {
     if (kind == JobRecordKind::Watermark) return OrNull(watermark);
-    return missing.job ? nullptr : &job;
+    if (missing.job) return nullptr;
+    return jobListEntry ? &*jobListEntry : &job;
 }
 
 const void* Settings::ModelRecord(ModelList list, u32 index) {

@@ -40,8 +40,10 @@ public:
         bool texts = false;  // the driver directory and the language text
     } missing;
 
-    // The first entry of the model list, where a host keeps it apart from the current model data.
+    // The first entry of the model list, where a host keeps it apart from the current model data; and the job block
+    // of the job-record list, where a host keeps it apart from the current job settings.
     std::optional<MdBase> modelListEntry;
+    std::optional<JobSettings> jobListEntry;
     std::vector<PaperRecord> papers;
     std::vector<InputBinRecord> inputBins;
     std::vector<OutputTrayRecord> outputTrays;

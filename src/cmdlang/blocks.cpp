@@ -25,7 +25,7 @@ void CPDLInit::SendVerbalineF_ON(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineReset(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && model->WantsVerbalineReset()) VerbalineOf(device).Block("RES");
 }
 
@@ -34,7 +34,7 @@ void CPDLInit::SendVerbalineSTM0(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!model || !IsVerbaline(device)) return;
 
     SendVerbalineStart(device);
@@ -61,8 +61,8 @@ void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
 
 void CPDLInit::SendVerbalineJobBlockLegacy(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
 
     VerbalineWriter out = VerbalineOf(device);
     out.Open();

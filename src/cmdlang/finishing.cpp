@@ -71,8 +71,8 @@ u32 PageStapleCount(CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::SendVerbalineSTPL(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!job || !job->IsStapling() || !model || model->TakesFinishingInPjl()) return;
     const PaperRecord* paper = SelectedPaperOf(device);
     if (!paper || !paper->bStapleable || (job->IsMixedBinding() && !paper->bStapleableMixed)) return;
@@ -90,7 +90,7 @@ void CPDLInit::SendVerbalineSTPL(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalinePNCH(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !job->IsPunching() || !driver) return;
     const OutputTrayRecord* tray = SelectedOutputTrayOf(device);
@@ -98,8 +98,8 @@ void CPDLInit::SendVerbalinePNCH(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineSTPC(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!job || !job->IsStapling() || !model || !model->TakesFinishingInPjl()) return;
 
     u32 count = model->TakesJobStapleCount() ? job->JobStapleCount() : job->StapleCount();
@@ -108,8 +108,8 @@ void CPDLInit::SendVerbalineSTPC(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineBKLT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !job->IsBooklet() || !model || !driver) return;
     // The printer has to hold all the pages to reorder them, and to print on both sides.

@@ -50,7 +50,7 @@ private:
 
 // Every binding but the short edge gets the sheet of the long edge.
 inline bool IsBoundOnShortEdge(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return job && job->BindingEdge() == Binding::ShortEdge;
 }
 

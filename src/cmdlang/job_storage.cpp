@@ -65,9 +65,9 @@ void SendVerbalineJOBT(CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!job || !driver || !model || model->HasFinisher()) return;
 
     const bool collated = IsCollationAskedEitherWay(device);
@@ -75,9 +75,9 @@ void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineJOBS(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DEVMODEW* devMode = DevModeOf(device);
     if (!job || !driver || !model || !devMode || !OutputOptionOf(device)) return;
     if (model->TakesFinishingInPjl() || job->IsStored()) return;

@@ -123,7 +123,7 @@ BinSet ParseBinRangeList(std::string_view list) {
 
 std::vector<u32> SelectedMailboxBins(CApiHostDevice& device) {
     const std::vector<VirtualMailbox> mailboxes = LoadVirtualMailboxData(device);
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return {};
 
     BinSet selected;

@@ -210,12 +210,12 @@ bool FlipsLargePaper(CApiHostDevice& device) {
 }  // namespace
 
 PclOrientation CPDLInit::GetPclOrientation(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return PageOrientationKind(device) == OrientationKind::Portrait ? Portrait : Landscape;
     if (job->ForcesPortrait()) return Portrait;
 
     const Sheet sheet = SheetOf(device, *job);
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && UsesFinishEdge(*job, *model)) {
         return TurnedIf(SideTrayTurnsSheet(*model, OutputOptionOf(device)), WithEdge(sheet, PlainRow(sheet)));
     }
@@ -226,8 +226,8 @@ PclOrientation CPDLInit::GetPclOrientation(CApiHostDevice& device) {
 }
 
 PclOrientation CPDLInit::GetPclOrientationFinishing(CApiHostDevice& device) const {
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!job || !model) return GetPclOrientation(device);
     if (job->ForcesPortrait()) return Portrait;
 

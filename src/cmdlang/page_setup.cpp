@@ -26,8 +26,8 @@ bool SorterNeedsPageCopies(const MdBase& model, const OutputOptionRecord* option
 }  // namespace
 
 bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
-    const JobSettings* job = JobOf(device);
+    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!model || !job) return false;
 
     const u32 mask = model->LongEdgeFeedMask();
@@ -43,13 +43,14 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
 
 // A finishing edge that runs along the paper's way exchanges the two bindings.
 bool CPDLInit::ExchangesBindings(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    return UsesFinishEdge(job, OrBlank(ModelOf(device))) && FinishesOnLongEdge(job) && !IsLongEdgeFeedPaper(device);
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    return UsesFinishEdge(job, OrBlank(CurrentModelOf(device))) && FinishesOnLongEdge(job) &&
+           !IsLongEdgeFeedPaper(device);
 }
 
 PclDuplex CPDLInit::GetPclDuplexMode(CApiHostDevice& device) {
-    JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !model || !driver) return PclDuplex::Simplex;
 
@@ -74,8 +75,8 @@ u16 CPDLInit::GetPclCopies(CApiHostDevice& device) {
     if (!devMode) return 1;
     const auto copies = static_cast<u16>(std::max<i16>(devMode->dmCopies, 1));
 
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !model || !driver) return copies;
 

@@ -194,8 +194,8 @@ u16 Decipoints(i32 dots, i32 resolution) {
 
 void CPDLInit::SendVerbalineSPSZ(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!settings || !job || !model || !DevModeOf(device)) return;
 
     SetModelClass(device);
@@ -212,7 +212,7 @@ void CPDLInit::SendVerbalineSPSZReset(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineSCSZ(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job || !DevModeOf(device)) return;
     SetModelClass(device);
     if (!NeedsMeasures(JobPaperCode(device), job->IsScaled(), m_bJapaneseEnvelopes)) return;

@@ -88,7 +88,7 @@ bool Halftone(CApiHostEngine& engine, CApiHostBrush& brush, const BITMAPINFOHEAD
 void CPdlPcl5e::SendDIBPattern(CApiHostBrush& brush, const BITMAPINFOHEADER& bitmap, u16 dpi) {
     // Brushes are drawn for the screen: dot for dot, they would print as a plain gray.
     const i32 scale = brush.IsDevicePattern() ? 1 : GetPatternScale(*m_pHost);
-    const MdBase* model = ModelOf(*m_pHost);
+    const MdBase* model = CurrentModelOf(*m_pHost);
     const i64 factor = model && model->HasUnscaledPatterns() ? 1 : std::max(dpi * scale / kFullResolution, 1);
     const Size size = SizeOf(bitmap);
     const PatternFormat format = FormatThatFits(size.cx * factor, size.cy * factor, dpi);

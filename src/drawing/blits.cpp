@@ -108,7 +108,7 @@ u32 CPdlPcl5e::SendStretchBltSource(StretchBltParams& block) {
     const Size size{block.nDestWidth, block.nDestHeight};
     if (Rect* rect = m_pEngine->GetBlitClipRect(dest, size, block.pClip)) {
         SetRop3(block.dwRop);
-        if (const JobSettings* job = JobOf(*m_pHost); job && job->ClampsClipOrigin()) {
+        if (const JobSettings* job = CurrentJobOf(*m_pHost); job && job->ClampsClipOrigin()) {
             rect->left = std::max(rect->left, 0);
             rect->top = std::max(rect->top, 0);
         }

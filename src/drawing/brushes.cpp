@@ -44,7 +44,7 @@ bool IsUsableBitmap(const BITMAPINFOHEADER* bitmap) {
 }  // namespace
 
 i32 CPDLInit::GetPatternScale(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     switch (job ? job->GetPatternCell() : PatternCell::Coarse) {
         case PatternCell::Medium: return 2;
         case PatternCell::Fine: return 1;

@@ -42,7 +42,7 @@ void CPdlPcl5e::SendImage(CApiHostSurface& source, Point from, Point dest, Size 
 
     Image image = ImageOf(source, blit->source.y, Area::Of(blit->dest, blit->destSize));
     image.firstColumn = blit->source.x;
-    if (image.firstColumn == 0 && NeedsCrop(JobOf(*m_pHost), blit->dest)) CropImageRows(image);
+    if (image.firstColumn == 0 && NeedsCrop(CurrentJobOf(*m_pHost), blit->dest)) CropImageRows(image);
     if (image.area.IsEmpty()) return;
     std::vector<u8> shiftedRow(image.firstColumn == 0 ? 0 : BytesForDots(image.area.Width()));
     image.shiftedRow = shiftedRow;

@@ -25,7 +25,7 @@ constexpr bool IsShortDelta(u32 length, u32 rowBytes) {
 }
 
 bool UsesAdaptiveBlocks(CApiHostDevice& device, size_t rowBytes) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     return model && model->TakesAdaptiveCompression() && rowBytes + kRowHeadersSize <= kAdaptiveBlockSize;
 }
 

@@ -26,7 +26,7 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
 }  // namespace
 
 Paper JobPaperCode(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job && job->IsScaled()) {
         const PaperRecord* paper = SelectedPaperOf(device);
         return paper ? paper->PaperCode() : Paper::Custom;
@@ -66,14 +66,14 @@ i32 RequestedCopies(CApiHostDevice& device) {
         const DEVMODEW* devMode = DevModeOf(device);
         return devMode ? devMode->dmCopies : 1;
     }
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return job ? job->wCopies : 1;
 }
 
 bool IsCollationAsked(CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
     if (driver && driver->TakesCollationFromJob()) {
-        const JobSettings* job = JobOf(device);
+        const JobSettings* job = CurrentJobOf(device);
         return job && job->CollatesInPrinter();
     }
     const DEVMODEW* devMode = DevModeOf(device);
@@ -81,11 +81,11 @@ bool IsCollationAsked(CApiHostDevice& device) {
 }
 
 bool IsCollationAskedEitherWay(CApiHostDevice& device) {
-    return OrBlank(JobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+    return OrBlank(CurrentJobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
 }
 
 bool CanCollateInPrinter(CApiHostDevice& device) {
-    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(ModelOf(device)).Collates();
+    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(CurrentModelOf(device)).Collates();
 }
 
 bool CanKeepJobs(const MdBase& model, const DriverSettings& driver) {
@@ -93,7 +93,7 @@ bool CanKeepJobs(const MdBase& model, const DriverSettings& driver) {
 }
 
 bool IsDuplexJob(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job || !job->HasDuplexOn()) return false;
     const DEVMODEW* devMode = DevModeOf(device);
     return job->HasPrinterDuplex() || (devMode && devMode->AsksDuplex());
@@ -113,7 +113,7 @@ bool HasNewFinisher(CApiHostDevice& device) {
 }
 
 bool IsTurnedForFinisher(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     return HasNewFinisher(device) && (job.HasStapleOn() || job.HasPunchOn());
 }
 

@@ -17,12 +17,20 @@ const Record* EntryAt(CApiHostDevice& device, ModelList list, u32 index) {
 
 }  // namespace
 
-JobSettings* JobOf(CApiHostDevice& device) {
+JobSettings* CurrentJobOf(CApiHostDevice& device) {
     return Ask(device, &CApiHostSettings::GetCurrentJobSettings);
 }
 
-const MdBase* ModelOf(CApiHostDevice& device) {
+JobSettings* JobSettingsOf(CApiHostDevice& device) {
+    return static_cast<JobSettings*>(Ask(device, &CApiHostSettings::GetJobSettings, JobRecordKind::Job, 0U));
+}
+
+const MdBase* CurrentModelOf(CApiHostDevice& device) {
     return Ask(device, &CApiHostSettings::GetCurrentModelData);
+}
+
+const MdBase* ModelRecordOf(CApiHostDevice& device) {
+    return EntryAt<MdBase>(device, ModelList::Base, 0);
 }
 
 DriverSettings* DriverOf(CApiHostDevice& device) {
@@ -80,12 +88,12 @@ const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index) {
 }
 
 const PaperRecord* SelectedPaperOf(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return job ? PaperAt(device, job->wPaperIndex) : nullptr;
 }
 
 const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return job ? OutputTrayAt(device, job->wOutputTrayIndex) : nullptr;
 }
 

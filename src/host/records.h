@@ -12,8 +12,13 @@
 
 namespace pcl5e {
 
-JobSettings* JobOf(CApiHostDevice& device);
-const MdBase* ModelOf(CApiHostDevice& device);
+// The host gives the job settings and the model data through two doors each: the current record, and the first entry
+// of its list. A host gives the same block through both, but each reader asks through the door that the host
+// expects of it.
+JobSettings* CurrentJobOf(CApiHostDevice& device);     // the current job settings
+JobSettings* JobSettingsOf(CApiHostDevice& device);    // the job-record list's job block
+const MdBase* CurrentModelOf(CApiHostDevice& device);  // the current model data
+const MdBase* ModelRecordOf(CApiHostDevice& device);   // the model list's first entry
 DriverSettings* DriverOf(CApiHostDevice& device);
 const DEVMODEW* DevModeOf(CApiHostDevice& device);
 const OutputOptionRecord* OutputOptionOf(CApiHostDevice& device);

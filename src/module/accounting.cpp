@@ -53,12 +53,12 @@ void SendAccountingComments(CApiHostDevice& device) {
     device.Write(VerbalineComment(
         {"Vnpm=", WideToNarrow(TextOf(driver->wszVnpmInfo1)), ":", WideToNarrow(TextOf(driver->wszVnpmInfo2))}, "\n"));
 
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     const auto send = [&](std::string_view name, std::string_view word) {
         device.Write(VerbalineComment({name, "=", word}));
     };
-    if (const MdBase* model = ModelOf(device)) send("Colormode", ColorModeWord(*job, *model));
+    if (const MdBase* model = CurrentModelOf(device)) send("Colormode", ColorModeWord(*job, *model));
     const bool duplex = job->HasEitherDuplex();
     send("Duplex", duplex ? "DUPLEX" : "SIMPLEX");
     if (duplex) send("Binding", job->BindingEdge() == Binding::LongEdge ? "LEFT_RIGHT" : "TOP");
@@ -69,14 +69,14 @@ void SendAccountingComments(CApiHostDevice& device) {
 
 void SendPageTotals(CApiHostDevice& device, u32 monoSheets) {
     const DriverSettings* driver = DriverOf(device);
-    if (!driver || (driver->TakesCopiesFromDevMode() ? !DevModeOf(device) : !JobOf(device))) return;
+    if (!driver || (driver->TakesCopiesFromDevMode() ? !DevModeOf(device) : !CurrentJobOf(device))) return;
     const i64 copies = RequestedCopies(device);
     device.Write(VerbalineComment({"Color=0, Mono=", Decimal(monoSheets * copies)}));
 }
 
 void ReportPageCount(CApiHostDevice& device, u32 monoSheets) {
     const DriverSettings* driver = DriverOf(device);
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!driver || !driver->bReportPageCount || !job) return;
     u32 copies = job->HasCarbonCopies() ? job->wCarbonCopies : job->wCopies;
     if (job->HasCarbonCopies()) {

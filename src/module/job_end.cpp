@@ -12,7 +12,7 @@ constexpr std::string_view kAccountingPlugIn = "RoVazu.dll";
 
 // A sheet that the host's page layout may have left empty gets a white dot, so that the printer still feeds it.
 bool LayoutMayLeaveSheetBlank(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     CApiHostPageLayout* layout = job && job->UsesPageLayout() ? device.GetPageLayout() : nullptr;
     return layout && layout->IsActive() && !layout->IsFlagB() && !layout->IsFlagA();
 }
@@ -35,7 +35,7 @@ u32 CPdlPcl5e::EmitEndPage(u32 dwHostArg, HostBool bBlankPage) {
 
     if (bBlankPage) {
         const DriverSettings* driver = DriverOf(device);
-        const JobSettings* job = JobOf(device);
+        const JobSettings* job = CurrentJobOf(device);
         // Without job settings nothing says the job is manual duplex, so the page gets no dot.
         if (!(driver && driver->SendsBitmapsDirectly())) m_pPrinter->MarkBlankPage(job && job->IsManualDuplex());
     }
@@ -43,7 +43,7 @@ u32 CPdlPcl5e::EmitEndPage(u32 dwHostArg, HostBool bBlankPage) {
     const PageInfo* info = device.GetPageInfo();
     m_bPageContinues = info && !info->EjectsSheet();
     if (!m_bPageContinues) {
-        const MdBase* model = ModelOf(device);
+        const MdBase* model = CurrentModelOf(device);
         EndSheet(m_bPageAccounting || (model && model->AlwaysCountsSheets()));
         NotifyFeaturePlugins(device, JobEvent::PageEnd, m_nPage);
         ++m_nPage;
@@ -96,14 +96,14 @@ void CPdlPcl5e::EndJob() {
     SendUEL(device);
     SendPJL_EOJ(device);
     SendPJL_USTATUSOFF(device);
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!model || model->VariantCode() != ModelVariant::SingleExit) SendUEL(device);
     SendVerbalineReset(device);
 
     NotifyFeaturePlugins(device, JobEvent::DocumentEnd, kWholeJob);
     if (IsInFeatureSet(device, kAccountingPlugIn)) RunFeaturePlugin(device);
     ReportPageCount(device, m_nMonoPages);
-    model = ModelOf(device);
+    model = CurrentModelOf(device);
     if (model && model->WantsFOffAndFOn()) SendVerbalineF_ON(device);
 }
 

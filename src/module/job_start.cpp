@@ -16,7 +16,7 @@ u32 CPdlPcl5e::EmitStartDoc(u32 /*dwHostArg*/) {
     m_nNextPatternId = kFirstUserPatternId;
     if (!m_pHost) return 0;
 
-    const MdBase* model = ModelOf(*m_pHost);
+    const MdBase* model = CurrentModelOf(*m_pHost);
     const DriverSettings* driver = DriverOf(*m_pHost);
     if ((model && model->WantsPageAccounting()) || (driver && driver->WantsInfoComments())) m_bPageAccounting = true;
     if (model && model->LacksVerbaline()) m_bPageAccounting = false;
@@ -33,7 +33,7 @@ void CPdlPcl5e::SendJobPreamble(PageEntry entry) {
     ForgetDownloads();
     if (!TakeBrightnessFromJob()) return;
 
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && model->IsOlderFamily()) {
         SendPJLJobHeaderLegacy(device);
         m_pPrinter->ResetPrinter();
@@ -46,7 +46,7 @@ void CPdlPcl5e::SendJobPreamble(PageEntry entry) {
     // The job header has chosen it already, and the command would start a new sheet.
     m_pPrinter->RememberDuplex(GetPclDuplexMode(device));
 
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job && job->WantsGuidePage() && m_bGuidePagePending && !entry.DeclinesGuidePage()) {
         SendDuplexGuidePage();
         m_bGuidePagePending = false;
@@ -62,7 +62,7 @@ void CPdlPcl5e::ForgetDownloads() {
 }
 
 bool CPdlPcl5e::TakeBrightnessFromJob() {
-    const JobSettings* job = JobOf(*m_pHost);
+    const JobSettings* job = CurrentJobOf(*m_pHost);
     if (job) SetBrightnessContrast(job->nBrightness, job->nContrast);
     return job != nullptr;
 }

@@ -13,8 +13,8 @@ void ApplyNewEnvelopePaperSize(CApiHostDevice& device, PclOrientation orientatio
     i32 shift = 0;
     {
         const CFuncTrace trace("CPdlPcl5e::ApplyNewEnvelopePaperSize()");
-        const MdBase* model = ModelOf(device);
-        const JobSettings* job = JobOf(device);
+        const MdBase* model = CurrentModelOf(device);
+        const JobSettings* job = CurrentJobOf(device);
         const PaperRecord* paper = SelectedPaperOf(device);
         if (!model || !job || !paper) return;
         shift = EnvelopeShift(model->Id(), paper->PaperCode(), {job->wFormWidth, job->wFormLength}, orientation);
@@ -37,7 +37,7 @@ void SendPictureFrame(CApiHostDevice& device, CPcl5ePrinter& printer) {
     printer.SetPatternReference(PatternReference::FollowsPrintDirection);
     printer.SetPictureFrameAnchor();
     {
-        const JobSettings* job = JobOf(device);
+        const JobSettings* job = CurrentJobOf(device);
         const ScopedDeviceState state(device, job && job->ForcesPortrait());
         printer.SetPictureFrameWidth(CPDLInit::GetPictureFrameWidth(device, resolution));
         printer.SetPictureFrameHeight(CPDLInit::GetPictureFrameHeight(device, resolution));
@@ -88,15 +88,15 @@ u32 CPdlPcl5e::EmitStartPage(u32 dwHostArg, PageEntry entry) {
 
 // The second half of a manual-duplex document is a job of its own, which waits for the sheets to be turned.
 bool CPdlPcl5e::SplitsJobAt(PageEntry entry) const {
-    const JobSettings* job = JobOf(*m_pHost);
-    const MdBase* model = ModelOf(*m_pHost);
+    const JobSettings* job = CurrentJobOf(*m_pHost);
+    const MdBase* model = CurrentModelOf(*m_pHost);
     return entry.StartsNewJob() && job && job->IsManualDuplex() && model && model->AllowsManualDuplex();
 }
 
 std::optional<PageSetup> CPdlPcl5e::DecidePageSetup() {
     const DEVMODEW* devMode = DevModeOf(*m_pHost);
     if (!devMode) return std::nullopt;
-    const JobSettings* job = JobOf(*m_pHost);
+    const JobSettings* job = CurrentJobOf(*m_pHost);
 
     PageSetup page;
     // With several pages on a sheet, the device mode's orientation is the pages' and not the sheet's.
@@ -136,7 +136,7 @@ void CPdlPcl5e::SendResolution() {
 
 void CPdlPcl5e::SendPaperBlock(PaperBlock kind) {
     CApiHostDevice& device = *m_pHost;
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     SendVerbalineStart(device);
     if (model && model->TakesCustomPaper()) SendVerbalineSCSZ(device);
     if (kind == PaperBlock::WithMediaType) SendVerbalineMTYP(device);

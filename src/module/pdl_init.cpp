@@ -22,7 +22,7 @@ bool CPDLInit::IsVerbaline(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     if (settings && settings->HasModelLanguageFlag()) return settings->GetModelVerbalineFlag();
     // The printer's own entry in the model list, as the host lays it out for this question.
-    const auto* model = settings ? static_cast<const MdBase*>(settings->GetModelRecord(ModelList::Base, 0)) : nullptr;
+    const MdBase* model = ModelRecordOf(device);
     return ReadModelSwitch(device, "IsVerbaline") && !(model && model->LacksVerbaline());
 }
 
@@ -31,7 +31,7 @@ bool CPDLInit::IsUnicodeModel(CApiHostDevice& device) {
 }
 
 void CPDLInit::SetModelClass(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!model) return;
     m_bJapaneseEnvelopes |= model->HasJapaneseEnvelopes();
     m_bNewModelFeatures |= model->HasNewModelFeatures();

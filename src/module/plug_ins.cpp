@@ -13,7 +13,7 @@ void CPDLInit::NotifyFeaturePlugins(CApiHostDevice& device, JobEvent event, u32 
         const auto tell = [&](PlugInKind kind, auto operation) {
             if (!item.pPlugIn->Supports(kind)) return;
             const DriverSettings* driver = DriverOf(device);
-            if (driver) (item.pPlugIn->*operation)(driver->bPdlSelect, JobOf(device), event, value);
+            if (driver) (item.pPlugIn->*operation)(driver->bPdlSelect, CurrentJobOf(device), event, value);
         };
         tell(PlugInKind::JobEventsEx, &CApiHostPlugIn::OnJobEventEx);
         tell(PlugInKind::JobEvents, &CApiHostPlugIn::OnJobEvent);

@@ -47,14 +47,14 @@ std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice&
 }  // namespace
 
 void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!model || !model->QuotesAccountCode() || !model->TakesJobAccounting()) return;
     const auto code = TakeAccountCode(*this, device, true);
     if (code) PjlWriter(device).Quoted("KJOBMANAGERCODE", *code);
 }
 
 void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!model || model->QuotesAccountCode()) return;
     const auto code = TakeAccountCode(*this, device, false);
     if (code) PjlWriter(device).Set("MJOBMANAGERCODE", *code, PjlEnd::CrLf);

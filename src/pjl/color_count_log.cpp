@@ -36,7 +36,7 @@ platform::File OpenLog(bool onAnsiPlatform) {
 i16 CopiesOf(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     if (settings && settings->GetPlatformKind() == PlatformKind::Ansi) return static_cast<i16>(device.GetCopyCount());
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return static_cast<i16>(job ? job->wCopies : 1);
 }
 

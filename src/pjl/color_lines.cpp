@@ -102,14 +102,14 @@ void SendAdjustments(PjlWriter& pjl, const JobSettings& job) {
 }  // namespace
 
 void CPDLInit::EnforceColorRestriction(CApiHostDevice& device) {
-    JobSettings* job = JobOf(device);
-    if (!job || !OrBlank(ModelOf(device)).TakesColorInPjl() || job->OverridesColorRestriction()) return;
+    JobSettings* job = CurrentJobOf(device);
+    if (!job || !OrBlank(CurrentModelOf(device)).TakesColorInPjl() || job->OverridesColorRestriction()) return;
     if (job->AsksMono() || OrBlank(DriverOf(device)).IsColorRestricted()) job->ForceMono();
 }
 
 void CPDLInit::SendColorLines(CApiHostDevice& device) const {
     EnforceColorRestriction(device);
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     if (m_nPdlId == PdlId::None || m_nPdlId == PdlId::ColorPcl) {
@@ -121,8 +121,8 @@ void CPDLInit::SendColorLines(CApiHostDevice& device) const {
 }
 
 void CPDLInit::SendPJL_SETKCOLORPRODUCT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!job || !model) return;
     const bool newer =
         model->HasNewColorProductNames() && (job->Preset() != ColorPreset::ChinaRed || job->bChinaRedAllowed != 0);

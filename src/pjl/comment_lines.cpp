@@ -50,11 +50,11 @@ bool PrintsInColor(CApiHostDevice& device, const MdBase& model, const JobSetting
 }
 
 void SendPJL_COMMENTINFO(CApiHostDevice& device) {
-    JobSettings* job = JobOf(device);
+    JobSettings* job = CurrentJobOf(device);
     if (!job) return;
 
     // The comment tells what will be printed, not what was asked for.
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && !CanPrintDuplex(*model, OrBlank(DriverOf(device)))) job->ClearDuplex();
     CPDLInit::EnforceColorRestriction(device);
 
@@ -76,7 +76,7 @@ void SendPJL_COMMENTAPP(CApiHostDevice& device) {
 }
 
 void SendPJL_COMMENTCARBONCOPY(CApiHostDevice& device) {
-    const auto& entries = OrBlank(JobOf(device)).CarbonCopyEntries;
+    const auto& entries = OrBlank(CurrentJobOf(device)).CarbonCopyEntries;
     const auto sets = std::count_if(std::begin(entries), std::end(entries),
                                     [](const CarbonCopyEntry& entry) { return entry.dwCopies != 0; });
     if (sets != 0) PjlWriter(device).Comment("CARBONCOPY ", Decimal(sets), ";");
@@ -89,11 +89,11 @@ void CPDLInit::SendJobComments(CApiHostDevice& device) {
     if (driver.WantsInfoComments()) SendPJL_COMMENTINFO(device);
     if (driver.WantsApplicationComment()) SendPJL_COMMENTAPP(device);
     SendPJL_DOMAINNAME(device);
-    if (OrBlank(JobOf(device)).HasCarbonCopies()) SendPJL_COMMENTCARBONCOPY(device);
+    if (OrBlank(CurrentJobOf(device)).HasCarbonCopies()) SendPJL_COMMENTCARBONCOPY(device);
 }
 
 void CPDLInit::SendPJL_COMMENTOVRA(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     std::string items = "UP " + Decimal(job->wPagesPerSheet) + ";" + CopiesItem(device);
     if (job->HasCover() || job->HasCoverSource()) {

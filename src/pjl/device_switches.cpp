@@ -35,7 +35,7 @@ void SendIfChosen(CApiHostDevice& device, PjlLiteral name, Switch value) {
 }
 
 void SendPJL_SETKFEEDEDGE(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     if (NamesFeedEdge(device, job)) PjlWriter(device).Set("KFEEDEDGE", FeedEdgeWord(job));
 }
 
@@ -48,7 +48,7 @@ void SendMixedBindLandscapePosition(PjlWriter& pjl, PjlLiteral name, FinishEdge 
 }
 
 void SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     if (!NamesFeedEdge(device, job) || job.Edge() != FinishEdge::Mixed || !job.IsMixedBinding()) return;
     PjlWriter pjl(device);
     SendMixedBindPortraitPosition(pjl, "KMIXEDBINDSMALLPORTRAIT", job.SmallPaperEdge(true));
@@ -58,45 +58,45 @@ void SendPJL_SETKMIXEDBIND(CApiHostDevice& device) {
 }
 
 void SendPJL_SETKTRAPPING(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Set("KTRAPPING", job->wTrapping);
+    if (const JobSettings* job = CurrentJobOf(device)) PjlWriter(device).Set("KTRAPPING", job->wTrapping);
 }
 
 void SendPJL_SETKPAGESPERSHEET(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job) PjlWriter(device).Set("KPAGESPERSHEET", job->IsNupStyleBooklet() ? 1 : job->wPagesPerSheet);
 }
 
 void SendPJL_SETKSECURITYWATERMARK(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     SendOnIf(device, "KSECURITYWATERMARK",
              job && job->Color() != ColorMode::DualColor && OrBlank(WatermarkOf(device)).HasSecurityWatermark());
 }
 
 void SendPJL_SETKHALFSPEEDMODE(CApiHostDevice& device) {
-    SendOnIf(device, "KHALFSPEEDMODE", OrBlank(JobOf(device)).bHalfSpeed != 0);
+    SendOnIf(device, "KHALFSPEEDMODE", OrBlank(CurrentJobOf(device)).bHalfSpeed != 0);
 }
 
 void SendPJL_SETKBARCODEWIDTHADJMODE(CApiHostDevice& device) {
-    SendOnIf(device, "KBARCODEWIDTHADJMODE", OrBlank(JobOf(device)).bBarcodeWidthAdj != 0);
+    SendOnIf(device, "KBARCODEWIDTHADJMODE", OrBlank(CurrentJobOf(device)).bBarcodeWidthAdj != 0);
 }
 
 void SendPJL_SETKSCREENMODE(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job && job->ScreenMode() < std::size(kScreenModes)) {
         PjlWriter(device).Set("KSCREENMODE", kScreenModes[job->ScreenMode()]);
     }
 }
 
 void SendPJL_SETKMOIREPREVENTION(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KMOIREPREVENTION", job->MoirePrevention());
+    if (const JobSettings* job = CurrentJobOf(device)) SendIfChosen(device, "KMOIREPREVENTION", job->MoirePrevention());
 }
 
 void SendPJL_SETKSUPERRESOLUTION(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) SendIfChosen(device, "KSUPERRESOLUTION", job->SuperResolution());
+    if (const JobSettings* job = CurrentJobOf(device)) SendIfChosen(device, "KSUPERRESOLUTION", job->SuperResolution());
 }
 
 void SendPJL_SETKQUIETMODE(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job) PjlWriter(device).Switch("KQUIETMODE", job->bQuietMode != 0, PjlEnd::CrLf);
 }
 
@@ -108,14 +108,14 @@ void CPDLInit::SendFeedEdgeLines(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job && OrBlank(DriverOf(device)).HasStorageOrCollationDevice()) {
         PjlWriter(device).Switch("KJOBSPOOLPRINT", job->WantsSpoolPrint());
     }
 }
 
 void CPDLInit::SendSheetSwitches(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (model.TakesTrapping()) SendPJL_SETKTRAPPING(device);
     if (model.TakesPagesPerSheet()) SendPJL_SETKPAGESPERSHEET(device);
     if (model.TakesSecurityWatermark()) SendPJL_SETKSECURITYWATERMARK(device);
@@ -124,17 +124,17 @@ void CPDLInit::SendSheetSwitches(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKMANUALDUPLEX(CApiHostDevice& device) {
-    SendOnIf(device, "KMANUALDUPLEX", OrBlank(ModelOf(device)).AllowsManualDuplex());
+    SendOnIf(device, "KMANUALDUPLEX", OrBlank(CurrentModelOf(device)).AllowsManualDuplex());
 }
 
 void CPDLInit::SendPJL_SETKPRINTGRAYS(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     SendOnIf(device, "KPRINTGRAYS",
              job.PrintsGrays() && job.Color() != ColorMode::Mono && job.Preset() != ColorPreset::SpotColors);
 }
 
 void CPDLInit::SendEngineSwitches(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     const DriverSettings& driver = OrBlank(DriverOf(device));
     if (model.IsColorModel() && model.TakesScreenMode()) SendPJL_SETKSCREENMODE(device);
     if (model.IsColorModel() && model.TakesMoirePrevention()) SendPJL_SETKMOIREPREVENTION(device);

@@ -16,7 +16,7 @@ constexpr size_t kMaxLongAddress = 259;
 }  // namespace
 
 void CPDLInit::SendPJL_SETKJOBFINISHNOTICE(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!model || !driver || driver->bJobFinishNotice == 0) return;
 

@@ -161,8 +161,8 @@ void SendPunch(CApiHostDevice& device, std::string_view word) {
 }
 
 void SendPJL_SETKFOLD(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (!model.TakesFinishingInPjl() || !job.IsStapling() || job.HasTwoPartFold() || job.HasThreePartFold()) return;
 
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
@@ -176,8 +176,8 @@ void SendPJL_SETKFOLD(CApiHostDevice& device) {
 }
 
 void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
     if (!option.IsChosen() || !job.IsStapling() || !model.TakesFinishingInPjl()) return;
     // What is folded is stitched by the fold line.
@@ -190,8 +190,8 @@ void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
 }
 
 void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device, OrientationKind& stapleOrientation) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsStapling()) return;
 
     if (!IsCorner(job.Staple())) {
@@ -206,20 +206,20 @@ void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device, OrientationKind& stapleOri
 }
 
 void SendPJL_SETPUNCHOPTION(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsPunching()) return;
     if (model.HasFinisher() || !model.IsOlderFamily()) SendPunch(device, OlderPunchWord(device, job.Punch()));
 }
 
 void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsPunching()) return;
 
     // The holes go to the edge that is stapled. Beside staples that the finisher places itself, it places them too.
     const bool twoStaples = job.IsStapling() && job.Staple() == StaplePosition::TwoStaples;
     const bool leftToFinisher = job.IsStapling() && !twoStaples && !IsCorner(job.Staple());
-    if (!leftToFinisher && UsesFinishEdge(job, OrBlank(ModelOf(device)))) {
+    if (!leftToFinisher && UsesFinishEdge(job, OrBlank(CurrentModelOf(device)))) {
         PjlWriter(device).Set("KPUNCHPOSITION", WordOf(twoStaples ? Place::Side : EdgePlace(kHoles, device, job)));
     }
     const std::string_view pattern = HolePatternWord(device, job.Punch());
@@ -230,7 +230,7 @@ void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
 
 void CPDLInit::SendFinishingLines(CApiHostDevice& device) {
     SendPJL_SETKBOOKLET(device);
-    if (OrBlank(ModelOf(device)).TakesFinishEdge()) SendFeedEdgeLines(device);
+    if (OrBlank(CurrentModelOf(device)).TakesFinishEdge()) SendFeedEdgeLines(device);
     SendPJL_SETOUTBIN(device);
     SendPJL_SETKFOLD(device);
     if (HasNewFinisher(device)) {

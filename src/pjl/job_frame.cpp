@@ -46,7 +46,7 @@ void SendPJL_SETDUPLEX(CApiHostDevice& device) {
 }
 
 void SendPJL_SETTIMEOUT(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (model.OmitsTimeout() || model.VariantCode() == ModelVariant::NoTimeout) return;
     PjlWriter(device).Set("TIMEOUT", kTimeoutSeconds);
 }
@@ -54,7 +54,7 @@ void SendPJL_SETTIMEOUT(CApiHostDevice& device) {
 std::optional<std::string> JobBracketName(CPDLInit& init, CApiHostDevice& device) {
     // Composed even where it is not sent, since composing it counts the job.
     std::optional<std::string> name = init.JobNameForLine(device);
-    return OrBlank(ModelOf(device)).VariantCode() == ModelVariant::NoJobLines ? std::nullopt : name;
+    return OrBlank(CurrentModelOf(device)).VariantCode() == ModelVariant::NoJobLines ? std::nullopt : name;
 }
 
 void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {
@@ -62,7 +62,7 @@ void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {
 }
 
 void SendPJL_RDYMSG(CPDLInit& init, CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     const DriverSettings* driver = DriverOf(device);
     if (!driver || !driver->WantsReadyMessage() || model.OmitsReadyMessage()) return;
 
@@ -90,7 +90,7 @@ void CPDLInit::SendJobOpening(CApiHostDevice& device) {
     SendUEL(device);
 
     // The status receiver is named twice: for the reports switched on before the job, and again within it.
-    const bool statusReturn = OrBlank(JobOf(device)).WantsStatusReturn();
+    const bool statusReturn = OrBlank(CurrentJobOf(device)).WantsStatusReturn();
     const auto sendStatusReceiver = [&] {
         SendPJL_SETKSENDADDR(device);
         SendPJL_SETKSENDPORT(device);
@@ -117,12 +117,12 @@ void CPDLInit::SendPJL_EOJ(CApiHostDevice& device) {
     if (!name) return;
     PjlWriter pjl(device);
     pjl.QuotedCommand("EOJ NAME", *name);
-    if (!OrBlank(ModelOf(device)).OmitsReadyMessage()) pjl.QuotedCommand("RDYMSG DISPLAY", "");
+    if (!OrBlank(CurrentModelOf(device)).OmitsReadyMessage()) pjl.QuotedCommand("RDYMSG DISPLAY", "");
 }
 
 void CPDLInit::SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const {
     // Without job settings no language has been chosen. The job preamble writes no header then.
-    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(JobOf(device) ? m_nPdlId : PdlId::None));
+    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(CurrentJobOf(device) ? m_nPdlId : PdlId::None));
 }
 
 }  // namespace pcl5e

@@ -7,8 +7,8 @@ namespace pcl5e {
 namespace {
 
 bool IsKeptInPrinter(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
-    const MdBase& model = OrBlank(ModelOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     const DriverSettings& driver = OrBlank(DriverOf(device));
     return (job.IsStored() || job.IsRetained() || job.HasJobProcess()) && CanKeepJobs(model, driver);
 }
@@ -22,7 +22,7 @@ void SendJobReference(CPDLInit& init, CApiHostDevice& device, platform::Library&
 
 void SendAccessLines(CPDLInit& init, CApiHostDevice& device) {
     init.SendPJL_SETKJOBMANAGERCODE(device);
-    if (OrBlank(ModelOf(device)).TakesJobAccounting()) init.SendPJL_SETMJOBMANAGERCODE(device);
+    if (OrBlank(CurrentModelOf(device)).TakesJobAccounting()) init.SendPJL_SETMJOBMANAGERCODE(device);
     init.SendPJL_SETZVPM2(device);
     init.SendPJL_SETKLOGIN(device);
     init.SendPJL_SETUSERBOX(device);
@@ -32,7 +32,7 @@ void SendAccessLines(CPDLInit& init, CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (model.WantsFOffAndFOn()) SendVerbalineF_OF(device);
     SendJobOpening(device);
     SendPJL_SETRESOLUTION(device);
@@ -51,7 +51,7 @@ void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
     SendSheetSwitches(device);
     if (colorLines) SendPJL_SETKCOLORPRODUCT(device);
 
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     if (job.WantsSystemInfo()) SendPJL_SYSTEMINFO(device);
     if (job.IsManualDuplex() && m_nPdlId == PdlId::Pcl) {
         // Such a document goes out as two jobs, and only the second tells the printer to wait for the turned stack.

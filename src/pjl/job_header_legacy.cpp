@@ -41,7 +41,7 @@ void SendPJL_SETMBOX(CApiHostDevice& device, const JobSettings& job) {
 }
 
 void SendPJL_SETMJOBPROCESS(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter(device).Set("MJOBPROCESS", JobProcessWord(*job));
     SendPJL_SETMUSERJOBNAME(device, *job);
@@ -53,11 +53,12 @@ void SendPJL_SETPAGEPROTECT(CApiHostDevice& device) {
 }
 
 void SendPJL_SETRET(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Switch("RET", job->bRetentionOn != 0);
+    if (const JobSettings* job = CurrentJobOf(device)) PjlWriter(device).Switch("RET", job->bRetentionOn != 0);
 }
 
 void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
-    if (const JobSettings* job = JobOf(device)) PjlWriter(device).Switch("MJOBRESERVE", !job->HasJobReserveOff());
+    if (const JobSettings* job = CurrentJobOf(device))
+        PjlWriter(device).Switch("MJOBRESERVE", !job->HasJobReserveOff());
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETMTANDEM(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (job && driver) PjlWriter(device).Switch("MTANDEM", job->WantsTandem() && driver->HasTandem());
 }

@@ -35,8 +35,8 @@ struct NameOptions {
 
 NameOptions OptionsOf(CApiHostDevice& device) {
     NameOptions options;
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (job) {
         options.isCustom = job->HasCustomJobName();
         options.customName = job->CustomJobName();
@@ -123,7 +123,7 @@ std::string DateStamp(const platform::DateTime& now, Language language, bool wit
 }
 
 std::string StampText(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
     const bool withUnderscores = job && job->HasUnderscoreDateStamp();
     if (withUnderscores && driver && driver->HasCustomStamp()) {
@@ -281,14 +281,14 @@ std::string CPDLInit::ConvertJobNameToUtf8(CApiHostDevice& device, std::string_v
 }
 
 bool CPDLInit::TakesUtf8Names(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     return model && model->TakesUtf8Names() && IsUnicodeModel(device);
 }
 
 std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device) {
     const std::string& name = ModifyJobName(device);
     if (!TakesUtf8Names(device)) return name;
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return std::nullopt;
     if (m_nCodePage != 0 || job->HasCustomJobName()) return name;
     if (!m_bJobNameUtf8) return ConvertJobNameToUtf8(device, name);

@@ -150,9 +150,9 @@ void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSett
 }  // namespace
 
 void CPDLInit::SendPJL_JOBSTORAGE(CApiHostDevice& device) {
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     const DriverSettings* driver = DriverOf(device);
-    JobSettings* job = JobOf(device);
+    JobSettings* job = CurrentJobOf(device);
     if (!model || !driver || !job || !model->HasFinisher()) return;
 
     if (job->IsStored() && (CanHoldJobs(*driver, *model) || IsJobProcess(job->Storage()))) {

@@ -55,11 +55,11 @@ std::string TrayWord(const OutputOptionRecord& option, const JobSettings& job) {
 }
 
 void SendPJL_SETMSORT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     const bool collated = IsCollationAskedEitherWay(device);
     const bool subTray = OrBlank(OutputOptionOf(device)).IsSubTray();
-    PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(ModelOf(device)), collated, subTray));
+    PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(CurrentModelOf(device)), collated, subTray));
 }
 
 void SendPJL_SETMBOOKLETDIRECTION(CApiHostDevice& device, const JobSettings& job) {
@@ -74,7 +74,7 @@ void SendPJL_SETMBOOKLETSIZE(CApiHostDevice& device) {
 }
 
 void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter(device).Switch("MBOOKLET", job->IsBooklet());
     if (!job->IsBooklet()) return;
@@ -83,7 +83,7 @@ void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
 }
 
 void SendPJL_SETMSTAPLER(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter(device).Set("MSTAPLER", job->IsStapling()
                                           ? StaplerWord(job->Staple(), JobPaperCode(device), IsLandscapePage(device))
@@ -91,7 +91,7 @@ void SendPJL_SETMSTAPLER(CApiHostDevice& device) {
 }
 
 void SendPJL_SETMHOLEPUNCH(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (job) PjlWriter(device).Set("MHOLEPUNCH", job->HasPunchOn() ? HolesWord(job->Punch()) : "OFF");
 }
 
@@ -106,11 +106,11 @@ void CPDLInit::SendLegacyFinishingLines(CApiHostDevice& device, const LegacyOpti
 
 void CPDLInit::SendPJL_SETMOUTBIN(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
-    if (option) PjlWriter(device).Set("MOUTBIN", TrayWord(*option, OrBlank(JobOf(device))));
+    if (option) PjlWriter(device).Set("MOUTBIN", TrayWord(*option, OrBlank(CurrentJobOf(device))));
 }
 
 void CPDLInit::SendPJL_SETFINISHLegacy(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     const bool staples =
         job->IsStapling() && FixedStaplerReaches(job->Staple(), JobPaperCode(device), IsLandscapePage(device));

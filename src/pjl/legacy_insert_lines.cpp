@@ -44,7 +44,7 @@ void SendPJL_SETMCOVERTRAY(PjlWriter& pjl, const JobSettings& job) {
 }
 
 void SendPJL_SETMCOVER(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     pjl.Set("MCOVER", CoverNumber(*job));
@@ -61,11 +61,11 @@ void SendPJL_SETMSHEET(PjlWriter& pjl, const JobSettings& job) {
 }
 
 void SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(JobOf(device));
+    const JobSettings& job = OrBlank(CurrentJobOf(device));
     const InputBinRecord* bin = job.HasInserts() ? InputBinAt(device, job.wInsertBin) : nullptr;
     if (!bin) return;
     PjlWriter pjl(device);
-    pjl.Set("MINSERTTRAY", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(0));
+    pjl.Set("MINSERTTRAY", TrayNumber(*bin, OrBlank(CurrentModelOf(device))).value_or(0));
     SendPJL_SETMINSERTTYPE(pjl, job);
     SendPJL_SETMSHEET(pjl, job);
 }
@@ -79,13 +79,13 @@ void SendPJL_SETMSEPARATIONTRAY(PjlWriter& pjl) {
 }
 
 void SendPJL_SETMINPUT(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     if (!job->HasSeparators()) {
         pjl.Set("MINPUT", 0);
     } else if (const InputBinRecord* bin = InputBinAt(device, job->wLegacyInputBin)) {
-        pjl.Set("MINPUT", TrayNumber(*bin, OrBlank(ModelOf(device))).value_or(1));
+        pjl.Set("MINPUT", TrayNumber(*bin, OrBlank(CurrentModelOf(device))).value_or(1));
         SendPJL_SETMINSERTCOPY(pjl, *job);
         SendPJL_SETMSEPARATIONTRAY(pjl);
     }

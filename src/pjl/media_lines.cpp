@@ -101,9 +101,10 @@ constexpr Entry<PaperSource, i32> kInputTrays[] = {
 void CPDLInit::SendPJL_SETMEDIATYPE(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
     if (!devMode || !HasMediaList(device)) return;
-    const char* unlisted = OrBlank(ModelOf(device)).TakesUnspecifiedMedia() ? "NONE" : "AUTO";
+    const char* unlisted = OrBlank(CurrentModelOf(device)).TakesUnspecifiedMedia() ? "NONE" : "AUTO";
     const std::string_view word = Lookup(kMediaWords, devMode->MediaType()).value_or(unlisted);
-    PjlWriter(device).Set("MEDIATYPE", OrBlank(JobOf(device)).HasPagesWithOwnSource() ? "AUTO" : word, PjlEnd::Lf);
+    PjlWriter(device).Set("MEDIATYPE", OrBlank(CurrentJobOf(device)).HasPagesWithOwnSource() ? "AUTO" : word,
+                          PjlEnd::Lf);
 }
 
 void CPDLInit::SendPJL_SETPAPER(CApiHostDevice& device) {
@@ -139,11 +140,11 @@ bool CPDLInit::IsReverseOrientation(CApiHostDevice& device) const {
 }
 
 Binding CPDLInit::GetDuplexMode(CApiHostDevice& device) {
-    JobSettings* job = JobOf(device);
+    JobSettings* job = CurrentJobOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !driver) return Binding{};
 
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && !CanPrintDuplex(*model, *driver)) job->ClearDuplex();
     const Binding asked = job->BindingEdge();
     if (!model || !IsDuplexJob(device)) return asked;

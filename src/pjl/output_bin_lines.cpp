@@ -89,15 +89,15 @@ void CPDLInit::SendPJL_SETOUTBIN(CApiHostDevice& device) {
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
     if (!option.IsChosen()) return;
     SetModelClass(device);
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (!model.TakesFinishingInPjl() || (option.IsBookletTray() && !m_bNewModelFeatures)) return;
 
-    const std::string bin = BinWord(option, OrBlank(JobOf(device)), model);
+    const std::string bin = BinWord(option, OrBlank(CurrentJobOf(device)), model);
     if (!bin.empty()) PjlWriter(device).Set("OUTBIN", bin);
 }
 
 void CPDLInit::SendPJL_SETKROTATEDCOLLATION(CApiHostDevice& device) {
-    if (OrBlank(JobOf(device)).HasRotatedCollation() && OrBlank(ModelOf(device)).TakesFinishingInPjl()) {
+    if (OrBlank(CurrentJobOf(device)).HasRotatedCollation() && OrBlank(CurrentModelOf(device)).TakesFinishingInPjl()) {
         PjlWriter(device).Switch("KROTATEDCOLLATION", true);
     }
 }

@@ -63,8 +63,8 @@ std::u16string SiteServerHost(CApiHostSettings& settings) {
 void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHostSettings& settings,
                            CApiPrintManagerClient& client) {
     const DriverSettings* driver = DriverOf(device);
-    const JobSettings* job = JobOf(device);
-    const MdBase* model = ModelOf(device);
+    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (!driver || !job || !model) return;
     const auto handed = [&](const char* name) {
         return driver->TakesPrintManagerLoginFromClient() ? init.GetJobAccountID(device, name) : std::vector<u8>();

@@ -48,7 +48,7 @@ std::string UserName(CApiHostDevice& device) {
     if (const DriverSettings* driver = DriverOf(device); driver && driver->szUserName[0] != 0) {
         return CutName(TextOf(driver->szUserName), kMaxUserName);
     }
-    const MdBase* model = ModelOf(device);
+    const MdBase* model = CurrentModelOf(device);
     if (model && model->TakesUserNameFromLogon()) return LogonName(device, kNtLogon);
     if (model && model->TakesUserNameFromAccount()) {
         if (const auto account = platform::UserName()) return CutName(ToUtf8(*account), kMaxUserName);
@@ -80,7 +80,7 @@ void CPDLInit::SendPJL_SETUSERNAME(CApiHostDevice& device) {
 std::string CPDLInit::PanelUserName(CApiHostDevice& device) {
     const std::string_view typed = TextOf(OrBlank(DriverOf(device)).szUserName);
     if (!typed.empty()) return std::string(typed);
-    const MdBase& model = OrBlank(ModelOf(device));
+    const MdBase& model = OrBlank(CurrentModelOf(device));
     if (model.TakesUserNameFromLogon())
         return LogonName(device, platform::GetSystemVersion().isNt ? kNtLogon : kAnsiLogon);
     if (model.TakesUserNameFromAccount()) return platform::UserNameAnsi().value_or(NameOfUnknownAccount(model));

@@ -21,7 +21,7 @@ bool UsesLandscapeLimits(const DEVMODEW& devMode, const JobSettings& job, bool r
 }  // namespace
 
 bool ClipsText(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     return job && job->ClipsText();
 }
 
@@ -70,7 +70,7 @@ std::optional<Rect> SimpleClipBounds(CApiHostClip* clip) {
 
 bool AdjustRectToPrintable(CApiHostDevice& device, Rect& rect) {
     const DEVMODEW* devMode = DevModeOf(device);
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const PaperRecord* paper = CurrentPaperOf(device);
     if (!devMode || !job || !paper) return false;
 

@@ -25,7 +25,7 @@ bool IsCommandText(CApiHostDevice& device, const FontInfo& font) {
 }
 
 std::optional<Size> PrintableAreaOfPage(CApiHostDevice& device) {
-    const JobSettings* job = JobOf(device);
+    const JobSettings* job = CurrentJobOf(device);
     const ScopedDeviceState state(device, job && job->ForcesPortrait());
     return PrintableArea(device);
 }

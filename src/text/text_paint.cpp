@@ -43,7 +43,7 @@ void CPdlPcl5e::PrintWithSoftFont(const TextOutParams& run) {
 
     // A run of no codes has no position to go to either.
     if (!run.Codes().empty()) {
-        const JobSettings* job = JobOf(*m_pHost);
+        const JobSettings* job = CurrentJobOf(*m_pHost);
         const Point first = run.Positions().front();
         m_pPrinter->MoveCursor(job && job->ClampsTextOrigin() ? std::max(first.x, 0) : first.x, first.y);
         m_pPrinter->OutputTextAt(run.Codes(), run.Positions());

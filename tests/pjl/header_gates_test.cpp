@@ -195,7 +195,7 @@ TEST(HeaderGates, AHeaderIsWholeWhicheverRecordsAreMissing) {
             (r.init.*header)(r.host);
             const std::string bytes = r.host.TakeOutput();
             EXPECT_EQ(ReadFragment(bytes).error, "") << missing;
-            const std::string language = JobOf(r.host) ? "PCL" : "PCLXL";
+            const std::string language = CurrentJobOf(r.host) ? "PCL" : "PCLXL";
             EXPECT_TRUE(bytes.ends_with("\n@PJL ENTER LANGUAGE=" + language + " \r\n")) << missing;
         }
     }

@@ -114,7 +114,7 @@ void CVmbSelectDlg::OnCommand(HWND hDlg, WPARAM wParam) {
 }
 
 void CVmbSelectDlg::OnDestroy(HWND hDlg) const {
-    JobSettings* job = JobOf(*m_pDevice);
+    JobSettings* job = CurrentJobOf(*m_pDevice);
     if (!job || m_nResult != kDialogAccepted) return;
 
     std::fill(std::begin(job->dwMailboxSelect), std::end(job->dwMailboxSelect), 0);
