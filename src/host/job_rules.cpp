@@ -25,18 +25,18 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
 
 }  // namespace
 
-Paper JobPaperCode(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+Paper JobPaperCode(CApiHostDevice& device, JobDoor door) {
+    const JobSettings* job = door(device);
     if (job && job->IsScaled()) {
-        const PaperRecord* paper = SelectedPaperOf(device);
+        const PaperRecord* paper = SelectedPaperOf(device, door);
         return paper ? paper->PaperCode() : Paper::Custom;
     }
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode ? devMode->PaperCode() : Paper::Custom;
 }
 
-Paper SheetPaperCode(CApiHostDevice& device) {
-    return HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device);
+Paper SheetPaperCode(CApiHostDevice& device, JobDoor door) {
+    return HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device, door);
 }
 
 OrientationKind PageOrientationKind(CApiHostDevice& device) {
@@ -61,39 +61,39 @@ std::optional<Size> PrintableArea(CApiHostDevice& device) {
     return area;
 }
 
-i32 RequestedCopies(CApiHostDevice& device) {
+i32 RequestedCopies(CApiHostDevice& device, JobDoor door) {
     if (OrBlank(DriverOf(device)).TakesCopiesFromDevMode()) {
         const DEVMODEW* devMode = DevModeOf(device);
         return devMode ? devMode->dmCopies : 1;
     }
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = door(device);
     return job ? job->wCopies : 1;
 }
 
-bool IsCollationAsked(CApiHostDevice& device) {
+bool IsCollationAsked(CApiHostDevice& device, JobDoor door) {
     const DriverSettings* driver = DriverOf(device);
     if (driver && driver->TakesCollationFromJob()) {
-        const JobSettings* job = CurrentJobOf(device);
+        const JobSettings* job = door(device);
         return job && job->CollatesInPrinter();
     }
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode && devMode->AsksCollation();
 }
 
-bool IsCollationAskedEitherWay(CApiHostDevice& device) {
-    return OrBlank(CurrentJobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+bool IsCollationAskedEitherWay(CApiHostDevice& device, JobDoor door) {
+    return OrBlank(door(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
 }
 
-bool CanCollateInPrinter(CApiHostDevice& device) {
-    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(CurrentModelOf(device)).Collates();
+bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor door) {
+    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(door(device)).Collates();
 }
 
 bool CanKeepJobs(const MdBase& model, const DriverSettings& driver) {
     return driver.HasStorageDevice() || (driver.HasCollationDevice() && model.HasRetentionVariant());
 }
 
-bool IsDuplexJob(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+bool IsDuplexJob(CApiHostDevice& device, JobDoor door) {
+    const JobSettings* job = door(device);
     if (!job || !job->HasDuplexOn()) return false;
     const DEVMODEW* devMode = DevModeOf(device);
     return job->HasPrinterDuplex() || (devMode && devMode->AsksDuplex());
@@ -112,9 +112,11 @@ bool HasNewFinisher(CApiHostDevice& device) {
     return settings && settings->HasNewFinisher();
 }
 
-bool IsTurnedForFinisher(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(CurrentJobOf(device));
-    return HasNewFinisher(device) && (job.HasStapleOn() || job.HasPunchOn());
+// The finisher is asked first: for an older one the job settings are not read at all.
+bool IsTurnedForFinisher(CApiHostDevice& device, JobDoor door) {
+    if (!HasNewFinisher(device)) return false;
+    const JobSettings& job = OrBlank(door(device));
+    return job.HasStapleOn() || job.HasPunchOn();
 }
 
 i32 PrintResolution(CApiHostDevice& device) {

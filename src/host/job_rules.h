@@ -1,4 +1,5 @@
-// The rules about a job that several writers share. Each copes with a missing record or settings service.
+// The rules about a job that several writers share. Each copes with a missing record or settings service. A rule that
+// reads the job settings or the model data asks through the door that its caller names, the current record unless told.
 #pragma once
 
 #include <optional>
@@ -11,9 +12,9 @@ namespace pcl5e {
 
 // The paper that is printed on: the device mode's, or for a scaled job the selected entry of the model's list.
 // `Paper::Custom` when the one that counts is missing.
-Paper JobPaperCode(CApiHostDevice& device);
+Paper JobPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // The same, but A3 for a page layout that joins pages of two sizes.
-Paper SheetPaperCode(CApiHostDevice& device);
+Paper SheetPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 
 // What the host makes of the current page's orientation code. It may answer neither kind, so each rule tests for the
 // one that it needs. Without page information the page is portrait.
@@ -26,20 +27,20 @@ OrientationKind JobOrientationKind(CApiHostDevice& device);
 std::optional<Size> PrintableArea(CApiHostDevice& device);
 
 // The copies that the user asked for, from the record that the driver settings name. 1 when that is missing.
-i32 RequestedCopies(CApiHostDevice& device);
+i32 RequestedCopies(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 
 // Whether the job asks for collated copies: by its own flag where the driver settings say so, else by the device mode.
-bool IsCollationAsked(CApiHostDevice& device);
+bool IsCollationAsked(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // For the commands that heed both, whatever the driver settings say.
-bool IsCollationAskedEitherWay(CApiHostDevice& device);
+bool IsCollationAskedEitherWay(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // Whether the printer can make such copies from one.
-bool CanCollateInPrinter(CApiHostDevice& device);
+bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor door = CurrentModelOf);
 
 // Whether the printer has a device on which a job can stay after it has been printed.
 bool CanKeepJobs(const MdBase& model, const DriverSettings& driver);
 
 // Whether the job asks the printer to print on both sides, and whether the printer can.
-bool IsDuplexJob(CApiHostDevice& device);
+bool IsDuplexJob(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 bool CanPrintDuplex(const MdBase& model, const DriverSettings& driver);
 
 // Whether the job chooses a finishing edge and the model takes one.
@@ -47,7 +48,7 @@ bool UsesFinishEdge(const JobSettings& job, const MdBase& model);
 
 // Whether the finisher is of the newer generation, and whether the job's pages are turned to meet its stapler or punch.
 bool HasNewFinisher(CApiHostDevice& device);
-bool IsTurnedForFinisher(CApiHostDevice& device);
+bool IsTurnedForFinisher(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 
 constexpr i32 kDefaultResolution = 600;
 

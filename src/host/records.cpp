@@ -87,13 +87,13 @@ const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index) {
     return EntryAt<OutputTrayRecord>(device, ModelList::OutputTrays, index);
 }
 
-const PaperRecord* SelectedPaperOf(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, JobDoor door) {
+    const JobSettings* job = door(device);
     return job ? PaperAt(device, job->wPaperIndex) : nullptr;
 }
 
-const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, JobDoor door) {
+    const JobSettings* job = door(device);
     return job ? OutputTrayAt(device, job->wOutputTrayIndex) : nullptr;
 }
 

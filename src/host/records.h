@@ -19,6 +19,9 @@ JobSettings* CurrentJobOf(CApiHostDevice& device);     // the current job settin
 JobSettings* JobSettingsOf(CApiHostDevice& device);    // the job-record list's job block
 const MdBase* CurrentModelOf(CApiHostDevice& device);  // the current model data
 const MdBase* ModelRecordOf(CApiHostDevice& device);   // the model list's first entry
+// One of the two doors, for a rule that several readers share and that each asks through its own.
+using JobDoor = JobSettings* (*)(CApiHostDevice&);
+using ModelDoor = const MdBase* (*)(CApiHostDevice&);
 DriverSettings* DriverOf(CApiHostDevice& device);
 const DEVMODEW* DevModeOf(CApiHostDevice& device);
 const OutputOptionRecord* OutputOptionOf(CApiHostDevice& device);
@@ -38,8 +41,8 @@ const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);
 const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index);
 
 // The entries that the job settings select.
-const PaperRecord* SelectedPaperOf(CApiHostDevice& device);
-const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device);
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 
 bool HasMediaList(CApiHostDevice& device);
 
