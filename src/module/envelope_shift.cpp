@@ -20,16 +20,16 @@ constexpr ShiftRow kShifts[] = {
 
 constexpr Size kLargestSmallForm = {900, 2050};
 
-bool IsOlderKind(ModelId model) {
-    return model.modelClass < 3 || model.series < 51 || model.series == 60;
-}
-
 bool IsShiftClassB(ModelId model) {
     return (model.modelClass == 2 && IsOneOf(model.series, {74, 75, 76, 81, 84, 85, 86, 92, 93, 96, 98})) ||
            (model.modelClass == 3 && IsOneOf(model.series, {30, 31, 58, 59, 60}));
 }
 
 }  // namespace
+
+bool IsOlderKind(ModelId model) {
+    return model.modelClass < 3 || model.series < 51 || model.series == 60;
+}
 
 i32 EnvelopeShift(ModelId model, Paper paper, Size form, PclOrientation orientation) {
     if (!IsOlderKind(model) || !IsEndFlapEnvelope(paper)) return 0;

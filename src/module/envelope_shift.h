@@ -7,6 +7,9 @@
 
 namespace pcl5e {
 
+// Whether the model is of the older kind, the only one that shifts.
+bool IsOlderKind(ModelId model);
+
 // The vertical shift in millimetres. `form` is the paper's size in tenths of a millimetre.
 i32 EnvelopeShift(ModelId model, Paper paper, Size form, PclOrientation orientation);
 

@@ -43,7 +43,7 @@ u32 CPdlPcl5e::EmitEndPage(u32 dwHostArg, HostBool bBlankPage) {
     const PageInfo* info = device.GetPageInfo();
     m_bPageContinues = info && !info->EjectsSheet();
     if (!m_bPageContinues) {
-        const MdBase* model = CurrentModelOf(device);
+        const MdBase* model = ModelRecordOf(device);
         EndSheet(m_bPageAccounting || (model && model->AlwaysCountsSheets()));
         NotifyFeaturePlugins(device, JobEvent::PageEnd, m_nPage);
         ++m_nPage;
@@ -52,7 +52,7 @@ u32 CPdlPcl5e::EmitEndPage(u32 dwHostArg, HostBool bBlankPage) {
     // The table has no length: the flag of its last entry is all that bounds it.
     const PageEntry* entries = device.GetPageEntries();
     if (entries && m_nPageEntry != 0 && !entries[m_nPageEntry - 1].IsLastPage() &&
-        SplitsJobAt(entries[m_nPageEntry++])) {
+        SplitsJobAt(entries[m_nPageEntry++], ModelRecordOf)) {
         ForgetDownloads();
         EndJob();
     }
@@ -66,14 +66,17 @@ u32 CPdlPcl5e::EmitEndDoc(u32 /*dwHostArg*/) {
     return 0;
 }
 
+// A counted sheet asks for its copies and its paper's name, which only the comments print.
 void CPdlPcl5e::EndSheet(bool counted) {
-    if (counted) ++m_nMonoPages;
+    u16 copies = 1;
     std::string paperName;
-    std::optional<PageComments> comments;
-    if (m_bPageAccounting) {
+    if (counted) {
+        copies = GetPclCopies(*m_pHost);
+        ++m_nMonoPages;
         paperName = CopyString(CurrentPaperName(*m_pHost));
-        comments = {.copies = GetPclCopies(*m_pHost), .paperName = paperName};
     }
+    std::optional<PageComments> comments;
+    if (m_bPageAccounting) comments = {.copies = copies, .paperName = paperName};
 
     if (LayoutMayLeaveSheetBlank(*m_pHost)) {
         m_pPrinter->EndBlankPage(comments);
@@ -96,14 +99,14 @@ void CPdlPcl5e::EndJob() {
     SendUEL(device);
     SendPJL_EOJ(device);
     SendPJL_USTATUSOFF(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!model || model->VariantCode() != ModelVariant::SingleExit) SendUEL(device);
     SendVerbalineReset(device);
 
     NotifyFeaturePlugins(device, JobEvent::DocumentEnd, kWholeJob);
     if (IsInFeatureSet(device, kAccountingPlugIn)) RunFeaturePlugin(device);
     ReportPageCount(device, m_nMonoPages);
-    model = CurrentModelOf(device);
+    model = ModelRecordOf(device);
     if (model && model->WantsFOffAndFOn()) SendVerbalineF_ON(device);
 }
 

@@ -29,7 +29,8 @@ void CPdlPcl5e::SendJobPreamble(PageEntry entry) {
     m_nPage = 1;
     m_bPageContinues = false;
     UpdateEngine();
-    // The end of the job before this one has taken its fonts and patterns out of the printer.
+    // The end of the job before this one has reset the printer and taken its fonts and patterns out of it, so all
+    // that the writer remembers is forgotten, even for a job whose settings are missing and which gets no reset.
     ForgetDownloads();
     if (!TakeBrightnessFromJob()) return;
 
@@ -67,16 +68,17 @@ bool CPdlPcl5e::TakeBrightnessFromJob() {
     return job != nullptr;
 }
 
-void CPdlPcl5e::SendDuplexGuidePage() {
+u32 CPdlPcl5e::SendDuplexGuidePage() {
     CApiHostDevice& device = *m_pHost;
     const HostOwned<CApiHostSurface> surface(device.CreateSurface());
-    const BITMAPINFOHEADER* drawn =
-        surface && DrawDuplexGuidePage(device, *surface) ? surface->GetBitmapInfo() : nullptr;
+    const bool drawn = surface && DrawDuplexGuidePage(device, *surface);
 
     SendPaperBlock(PaperBlock::WithoutMediaType);
-    if (!drawn) {
+    // A surface that gives no header cannot be sent, as if the drawing had failed.
+    const BITMAPINFOHEADER* header = drawn ? surface->GetBitmapInfo() : nullptr;
+    if (!header) {
         SendVerbalineDuplexGuidePage(device);
-        return;
+        return 1;
     }
 
     SendResolution();
@@ -84,12 +86,13 @@ void CPdlPcl5e::SendDuplexGuidePage() {
     BitBltParams blit;
     blit.pTarget = device.GetPageSurface();
     blit.pSource = surface.get();
-    blit.nWidth = drawn->biWidth;
-    blit.nHeight = drawn->biHeight;
+    blit.nWidth = header->biWidth;
+    blit.nHeight = header->biHeight;
     blit.dwRop = blit.dwBackgroundRop = kRop4SourceCopy;
     EmitBitBlt(0, &blit);
     // The guide is a sheet of its own, and no page of the document: it has no comments and is not counted.
     m_pPrinter->EndPage();
+    return 1;
 }
 
 }  // namespace pcl5e

@@ -13,10 +13,12 @@ void ApplyNewEnvelopePaperSize(CApiHostDevice& device, PclOrientation orientatio
     i32 shift = 0;
     {
         const CFuncTrace trace("CPdlPcl5e::ApplyNewEnvelopePaperSize()");
+        // Only the older models need the shift; for the others neither the job nor its paper is asked.
         const MdBase* model = CurrentModelOf(device);
-        const JobSettings* job = CurrentJobOf(device);
-        const PaperRecord* paper = SelectedPaperOf(device);
-        if (!model || !job || !paper) return;
+        if (!model || !IsOlderKind(model->Id())) return;
+        const JobSettings* job = JobSettingsOf(device);
+        const PaperRecord* paper = job ? PaperAt(device, job->wPaperIndex) : nullptr;
+        if (!paper) return;
         shift = EnvelopeShift(model->Id(), paper->PaperCode(), {job->wFormWidth, job->wFormLength}, orientation);
         if (shift == 0) return;
         CPDLInit::SendVerbalineRGST(device, 0, static_cast<f32>(shift));
@@ -55,7 +57,7 @@ u32 CPdlPcl5e::EmitStartPage(u32 dwHostArg, PageEntry entry) {
     const CFuncTrace trace("CPdlPcl5e::EmitStartPage()");
     if (!m_pHost) return 0;
 
-    if (SplitsJobAt(entry)) EmitStartDoc(dwHostArg);
+    if (SplitsJobAt(entry, CurrentModelOf)) EmitStartDoc(dwHostArg);
     if (std::exchange(m_bPreamblePending, false)) {
         SendJobPreamble(entry);
     } else {
@@ -63,9 +65,9 @@ u32 CPdlPcl5e::EmitStartPage(u32 dwHostArg, PageEntry entry) {
     }
     if (m_bPageContinues) return 0;
 
-    m_pPrinter->SetDuplex(GetPclDuplexMode(*m_pHost));
     PageSetup& last = m_pPrinter->LastPageSetup();
     const PageSetup page = DecidePageSetup().value_or(last);
+    m_pPrinter->SetDuplex(GetPclDuplexMode(*m_pHost));
     const bool formatChanged =
         page.orientation != last.orientation || page.paper != last.paper || page.source != last.source;
     const bool flipChanged = page.flip != last.flip;
@@ -87,9 +89,9 @@ u32 CPdlPcl5e::EmitStartPage(u32 dwHostArg, PageEntry entry) {
 }
 
 // The second half of a manual-duplex document is a job of its own, which waits for the sheets to be turned.
-bool CPdlPcl5e::SplitsJobAt(PageEntry entry) const {
+bool CPdlPcl5e::SplitsJobAt(PageEntry entry, ModelDoor door) const {
     const JobSettings* job = CurrentJobOf(*m_pHost);
-    const MdBase* model = CurrentModelOf(*m_pHost);
+    const MdBase* model = door(*m_pHost);
     return entry.StartsNewJob() && job && job->IsManualDuplex() && model && model->AllowsManualDuplex();
 }
 
@@ -101,7 +103,7 @@ std::optional<PageSetup> CPdlPcl5e::DecidePageSetup() {
     PageSetup page;
     // With several pages on a sheet, the device mode's orientation is the pages' and not the sheet's.
     page.orientation = job && job->IsNup() ? static_cast<i32>(DecideOrientation(*m_pHost)) : devMode->dmOrientation;
-    page.paper = static_cast<i32>(JobPaperCode(*m_pHost));
+    page.paper = static_cast<i32>(JobPaperCode(*m_pHost, JobSettingsOf));
     page.source = devMode->dmDefaultSource;
     page.mediaType = static_cast<u16>(devMode->dmMediaType);
     page.flip = job && job->IsRotated180();

@@ -11,6 +11,7 @@
 #include "host/api_pdl.h"
 #include "host/drawing_params.h"
 #include "host/engine.h"
+#include "host/records.h"
 #include "module/pdl_init.h"
 
 namespace pcl5e {
@@ -92,7 +93,7 @@ public:
 private:
     // module/job_start.cpp
     void SendJobPreamble(PageEntry entry);
-    void SendDuplexGuidePage();
+    u32 SendDuplexGuidePage();  // 1
     void ForgetDownloads();
     bool TakeBrightnessFromJob();  // false when there are no job settings
 
@@ -101,7 +102,7 @@ private:
 
     // module/page_start.cpp
     enum class PaperBlock { WithMediaType, WithoutMediaType };
-    bool SplitsJobAt(PageEntry entry) const;
+    bool SplitsJobAt(PageEntry entry, ModelDoor door) const;
     std::optional<PageSetup> DecidePageSetup();
     void SendPageSetup(const PageSetup& page, const PageSetup& last);
     void SendResolution();

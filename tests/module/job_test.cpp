@@ -77,6 +77,36 @@ TEST(Job, EndsAsItsModelWantsIt) {
     EXPECT_THAT(job.TakeReadable(), EndsWith("@PJL RDYMSG DISPLAY=\"\"\r\n!R!F_ON;EXIT;"));
 }
 
+// Where a host's two model records differ, the end of the job follows the model list's own entry.
+TEST(Job, EndsAsTheModelListsEntryWantsIt) {
+    const auto end = [](bool onList) {
+        RunningJob job;
+        MdBase variant = job.settings.model;
+        variant.dwModelFlags3 = 15U << 7;
+        variant.dwModelFlags4 |= 1U << 28;
+        job.settings.modelListEntry = onList ? variant : job.settings.model;
+        if (!onList) job.settings.model = variant;
+        job.EndDoc();
+        return job.TakeReadable();
+    };
+    const std::string eoj = "@PJL RDYMSG DISPLAY=\"\"\r\n";
+    EXPECT_THAT(end(true), EndsWith(eoj + "!R!F_ON;EXIT;"));
+    EXPECT_THAT(end(false), EndsWith(eoj + kUel));
+}
+
+// The job before ended with a printer reset, so a job whose host gives no settings, and which therefore gets no
+// reset of its own, still sends its whole setup.
+TEST(Job, WithoutJobSettingsSendsItsSetupAgainAfterTheJobBefore) {
+    RunningJob job;
+    job.EndDoc();
+    job.TakeReadable();
+    job.settings.missing.job = true;
+    job.StartDoc();
+    const std::string page = PrintPage(job);
+    EXPECT_THAT(page, HasSubstr(kResolution));
+    EXPECT_THAT(page, HasSubstr(kGLFrame));
+}
+
 // The printer reset at the start of a job deletes the fonts that the job before downloaded.
 TEST(Job, DownloadsItsSoftFontsAgainAfterTheJobBefore) {
     TestJob job;
@@ -246,6 +276,34 @@ TEST(PageSetup, ShiftsAJapaneseEnvelopeInsideTheMarginBlock) {
     job.settings.SelectPaper(Paper::Nagagata4);
     job.StartDoc();
     EXPECT_THAT(PrintPage(job), HasSubstr("!R!STM0;RGST 0.00,2.36;EXIT;"));
+}
+
+// Where a host's two job records differ, the paper of a scaled page and the envelope that is shifted are those of the
+// job list's record.
+TEST(PageSetup, TakesThePaperOfTheJobListsRecord) {
+    RunningJob scaled;
+    JobSettings& listed = scaled.settings.jobListEntry.emplace(scaled.settings.job);
+    listed.dwZoom = 50U << 7 | 50U << 19;
+    listed.wPaperIndex = 3;  // A5
+    EXPECT_THAT(PrintPage(scaled), HasSubstr(kResolution));
+
+    RunningJob current;
+    current.settings.job.dwZoom = 50U << 7 | 50U << 19;
+    current.settings.job.wPaperIndex = 3;
+    current.settings.jobListEntry.emplace(current.settings.job).dwZoom = 100U << 7 | 100U << 19;
+    EXPECT_EQ(PrintPage(current), kEject);
+
+    for (const bool onList : {true, false}) {
+        TestJob job;
+        job.settings.model.dwModelInfo = 2U << 5 | 5U << 9;
+        job.settings.SelectPaper(Paper::Nagagata4);
+        JobSettings envelope = job.settings.job;
+        job.settings.SelectPaper(Paper::A4);
+        job.settings.jobListEntry = onList ? envelope : job.settings.job;
+        if (!onList) job.settings.job = envelope;
+        job.StartDoc();
+        EXPECT_THAT(PrintPage(job), HasSubstr(onList ? "!R!STM0;RGST 0.00,2.36;EXIT;" : kMarginBlock)) << onList;
+    }
 }
 
 TEST(EnvelopeShift, DependsOnModelFormAndOrientation) {
