@@ -186,6 +186,12 @@ TEST(PrintManagerComments, LoseAHostileOrOverlongTextButNeverTheirCloser) {
 
     std::ranges::fill(job.settings.driver.wszVnpmInfo1, u'x');
     EXPECT_THAT(job.Comments(), StartsWith("!R! CMNT Vnpm=" + std::string(259 - 14 - 8, 'x') + "; EXIT;\n"));
+
+    // The second text has 21 units before the next field, which is no part of it.
+    job.settings.driver.wszVnpmInfo1[0] = 0;
+    std::ranges::fill(job.settings.driver.wszVnpmInfo2, u'y');
+    job.settings.driver.nPrintMgrCredSource = 0x007A007A;
+    EXPECT_THAT(job.Comments(), StartsWith("!R! CMNT Vnpm=:" + std::string(21, 'y') + "; EXIT;\n"));
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(GlCommands, PointsAreStepsFromThePenUnlessItIsUnknownOrOffThePage) {
     EXPECT_EQ(stream.items[0].steps, expected);
 }
 
+// The host counts a figure's points in 32 bits; one of more points than 16 bits can count is drawn whole, and the pen
+// is left at its last point.
+TEST_F(GlCommands, AFigureOfMorePointsThanSixteenBitsCanCountIsDrawnWhole) {
+    Points points;
+    for (i32 x = 1; x <= 65537; ++x) points.push_back({x, 0});
+    printer.GLPenDown(points);
+    printer.GLPenDown(Points{{65538, 0}});
+    printer.EndGLCommand();
+
+    std::erase(host.output, '|');
+    const Stream stream = ReadFragment(host.output, Language::HpGl2);
+    ASSERT_EQ(stream.Names(), std::vector<std::string>{"PE"});
+    ASSERT_EQ(stream.items[0].steps.size(), 65538U);
+    EXPECT_EQ(stream.items[0].steps.front(), (PenStep{1, 0, false, true}));
+    EXPECT_EQ(stream.items[0].steps.back(), (PenStep{1, 0}));
+}
+
 TEST_F(GlCommands, ThePenGoesDownOnceAndIsUpAgainAfterPcl) {
     printer.GLPenDown();
     printer.GLPenDown();
