@@ -20,10 +20,13 @@ public:
     template <class Block>
     PathCanvas(CApiHostEngine& engine, Block& block)
         : m_engine(engine), m_pPath(block.pPath), m_area(Area::Of(block.rcBounds)) {
-        PathRecord* first = m_pPath && !m_area.IsEmpty() ? m_pPath->FirstRecord() : nullptr;
-        if (!first) return;
-        engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
-        m_isPathMoved = true;
+        // Bounds with their edges out of order would ask the host for a surface, and a fill, of a negative size.
+        if (m_area.Width() < 0 || m_area.Height() < 0) return;
+        // A path without records gives the host none to move; it is drawn all the same.
+        if (PathRecord* first = m_pPath->FirstRecord()) {
+            engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
+            m_isPathMoved = true;
+        }
         m_temporary.emplace(engine, block.pTarget, m_area.Extent());
     }
     ~PathCanvas() { PutPathBack(); }
@@ -43,7 +46,8 @@ public:
         CApiHostSurface* surface = Surface();
         if (!surface) return std::nullopt;
         m_engine.FillSurface(surface, background, m_area.Extent());
-        if (!draw()) return std::nullopt;
+        // Bounds of no width or height hold no dot to send.
+        if (!draw() || m_area.IsEmpty()) return std::nullopt;
         return ImageOf(*surface, 0, Area::Of(m_area.Corner(), m_area.Extent()));
     }
 
