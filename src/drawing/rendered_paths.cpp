@@ -153,7 +153,8 @@ void CPdlPcl5e::SendImageScanLine(const Image& shape, CApiHostClip* clip, u32 ro
 
     std::vector<u8> shifted(shape.stride);
     const auto scan = [&](const Area& part) {
-        if (part.IsEmpty()) return;
+        // A clip rectangle with its edges out of order would give its rows a length below 0.
+        if (part.Width() < 0) return;
         const auto column = static_cast<i32>(part.left - shape.area.left);
         const auto end = static_cast<i32>(part.right - shape.area.left);
         for (i64 y = part.top; y < part.bottom; ++y) {
