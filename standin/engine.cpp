@@ -138,7 +138,7 @@ CApiHostSurface* Engine::OnCreateTempSurface(CApiHostSurface* target, i32 width,
     if (failsTempSurfaces || !CanHold({width, height})) return nullptr;
     Temporary& temporary = m_temporaries.emplace_back();
     temporary.pStandsFor = target;
-    temporary.surface.Reset({width, height});
+    temporary.surface.Reset({width, makesTopDownSurfaces ? -height : height});
     return &temporary.surface;
 }
 
@@ -156,7 +156,8 @@ CApiHostSurface* Engine::OnReleaseTempSurface(CApiHostSurface* surface) {
 void Engine::OnFillSurface(CApiHostSurface* surface, SurfaceFill fill, i32 width, i32 height) {
     Heard(fill == SurfaceFill::White ? "FillSurface white" : "FillSurface black");
     auto& own = *static_cast<Surface*>(surface);
-    if (width > own.header.biWidth || height > own.header.biHeight) Fail("The module filled beyond a surface.");
+    if (width > own.header.biWidth || height > std::abs(own.header.biHeight))
+        Fail("The module filled beyond a surface.");
     for (i32 y = 0; y < height; ++y) std::fill_n(own.Row(y), own.Stride(), static_cast<u8>(fill));
 }
 

@@ -29,6 +29,8 @@ public:
     bool failsPaths = false;
     // A temporary surface, once released, gives back nothing to put in its place.
     bool releasesToNothing = false;
+    // Temporary surfaces lie top-down, their first row on top.
+    bool makesTopDownSurfaces = false;
     // Larger temporary surfaces and conversions fail. The defaults hold an A3 sheet at 600 dpi.
     i64 mostDots = 80'000'000;
     i32 longestSide = 1 << 20;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "standin/path_figures.h"
@@ -59,7 +60,9 @@ void PaintSpan(u8* row, i32 from, i32 to, bool white, u32 mix) {
 
 bool Paint(Surface& surface, const Figures& figures, bool nonZero, bool white, u32 mix) {
     std::vector<Crossing> crossings;
-    if (!FindCrossings(figures, surface.GetSize(), crossings)) return false;
+    // A negative height is a surface whose rows lie from the top down.
+    const Size size{surface.header.biWidth, std::abs(surface.header.biHeight)};
+    if (!FindCrossings(figures, size, crossings)) return false;
     int winding = 0;
     for (size_t i = 0; i + 1 < crossings.size(); ++i) {
         winding += crossings[i].winding;

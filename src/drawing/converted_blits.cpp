@@ -1,5 +1,6 @@
 // Blits that the host's engine halftones first: only the part inside one clip rectangle, or the whole destination.
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -102,13 +103,15 @@ void CPdlPcl5e::BlitByHost(Block& block) {
     const std::optional<BlitGeometry> blit = CutToSource(GeometryOf(block), *block.pSource);
     if (!blit) return;
     const Area area = Area::Of(blit->dest, blit->destSize);
+    // The host has the temporary surface back before the block's position is.
+    std::optional<ScopedValue<i32>> x, y;
     const ScopedTempSurface temporary(*m_pEngine, block.pTarget, area.Extent());
     CApiHostSurface* target = temporary.Get();
     if (!target) return;
 
     // To the host, the block describes a plain copy to the corner of the temporary surface while it converts.
-    const ScopedValue x(block.nDestX, 0);
-    const ScopedValue y(block.nDestY, 0);
+    x.emplace(block.nDestX, 0);
+    y.emplace(block.nDestY, 0);
     {
         const ScopedValue brush(block.pBrush, nullptr);
         const ScopedValue clip(block.pClip, nullptr);

@@ -139,8 +139,12 @@ void CPdlPcl5e::SendPolylineClipped(std::span<const Point> points, CApiHostClip*
         SendPolylineGL2(*m_pPrinter, points);
     }
     for (const Rect& rect : *clipRects) {
-        // A dot wider to the left and above, or the window would halve a line that runs along its edge.
-        m_pPrinter->GLInputWindow(InputWindow(i64{rect.left} - 1, i64{rect.top} - 1, rect.right, rect.bottom));
+        // A dot wider to the left and above, or the window would halve a line that runs along its edge. The edge is
+        // cut to 16 bits first, so that the dot more does not wrap it to the far side of the page.
+        Rect window = InputWindow(rect.left, rect.top, rect.right, rect.bottom);
+        --window.left;
+        --window.top;
+        m_pPrinter->GLInputWindow(window);
         SendPolylineGL2(*m_pPrinter, points);
     }
 }

@@ -24,8 +24,9 @@ constexpr bool IsShortDelta(u32 length, u32 rowBytes) {
     return length <= rowBytes / 4;
 }
 
+// The model list's first entry decides the encoder, whatever the current model data say.
 bool UsesAdaptiveBlocks(CApiHostDevice& device, size_t rowBytes) {
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     return model && model->TakesAdaptiveCompression() && rowBytes + kRowHeadersSize <= kAdaptiveBlockSize;
 }
 

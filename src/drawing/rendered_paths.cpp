@@ -20,10 +20,13 @@ public:
     template <class Block>
     PathCanvas(CApiHostEngine& engine, Block& block)
         : m_engine(engine), m_pPath(block.pPath), m_area(Area::Of(block.rcBounds)) {
-        PathRecord* first = m_pPath && !m_area.IsEmpty() ? m_pPath->FirstRecord() : nullptr;
-        if (!first) return;
-        engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
-        m_isPathMoved = true;
+        // Bounds with their edges out of order would ask the host for a surface, and a fill, of a negative size.
+        if (m_area.Width() < 0 || m_area.Height() < 0) return;
+        // A path without records gives the host none to move; it is drawn all the same.
+        if (PathRecord* first = m_pPath->FirstRecord()) {
+            engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
+            m_isPathMoved = true;
+        }
         m_temporary.emplace(engine, block.pTarget, m_area.Extent());
     }
     ~PathCanvas() { PutPathBack(); }
@@ -43,7 +46,8 @@ public:
         CApiHostSurface* surface = Surface();
         if (!surface) return std::nullopt;
         m_engine.FillSurface(surface, background, m_area.Extent());
-        if (!draw()) return std::nullopt;
+        // Bounds of no width or height hold no dot to send.
+        if (!draw() || m_area.IsEmpty()) return std::nullopt;
         return ImageOf(*surface, 0, Area::Of(m_area.Corner(), m_area.Extent()));
     }
 
@@ -149,7 +153,8 @@ void CPdlPcl5e::SendImageScanLine(const Image& shape, CApiHostClip* clip, u32 ro
 
     std::vector<u8> shifted(shape.stride);
     const auto scan = [&](const Area& part) {
-        if (part.IsEmpty()) return;
+        // A clip rectangle with its edges out of order would give its rows a length below 0.
+        if (part.Width() < 0) return;
         const auto column = static_cast<i32>(part.left - shape.area.left);
         const auto end = static_cast<i32>(part.right - shape.area.left);
         for (i64 y = part.top; y < part.bottom; ++y) {

@@ -297,6 +297,18 @@ TEST_F(Blits, WithoutATemporarySurfaceUseTheirOwnTargetIfItIsLargeEnough) {
     EXPECT_TRUE(Prints(kPage, [](int x, int y) { return x < 20 && y < 10 && Speckle(x, y); }));
 }
 
+// A host that gives nothing back for a released surface gets the block's own target back: the block would otherwise
+// name a surface that no longer exists.
+TEST_F(Blits, KeepTheirOwnTargetWhenTheReleaseGivesNone) {
+    engine.releasesToNothing = true;
+    BitBltParams block = Copy(color, {5, 6});
+    EXPECT_EQ(pdl.EmitBitBlt(0, &block), 0u);
+    StretchBltParams stretch = Stretch(color, {40, 30}, {20, 10});
+    EXPECT_EQ(pdl.EmitStretchBlt(0, &stretch), 0u);
+    EXPECT_EQ(std::tie(block.pTarget, stretch.pTarget), std::make_tuple(&host.pageSurface, &host.pageSurface));
+    EXPECT_EQ(TakeStream().Count("*rA"), 2u);
+}
+
 TEST_F(Blits, SurviveWildGeometry) {
     constexpr i32 kValues[] = {INT32_MIN, INT32_MIN + 1, -70000, -9, -1, 0, 0, 1, 3, 8, 19, 21, 70000, INT32_MAX};
     std::mt19937 random(1);

@@ -234,6 +234,26 @@ TEST_F(Brushes, ABitmapGrowsWithTheResolutionAndThePatternCell) {
         EXPECT_EQ(pattern.dpi, c.dpi);
     }
 
+    // The current job settings and model data decide, whatever the first entries of their lists say.
+    settings.devMode.dmPrintQuality = 600;
+    settings.model.dwModelInfo = 0;
+    SetPatternCell(0);
+    auto widthOfSixteen = [&, dot = 0]() mutable {
+        // Each unlike the last, so that none is taken from the printer's cache.
+        standin::Surface bitmap({16, 16});
+        bitmap.SetPixel(dot++, 0, kBlack);
+        Brush brush(bitmap);
+        return Download(brush).dots.Width();
+    };
+    settings.jobListEntry = settings.job;
+    settings.jobListEntry->wPatternCell = 3 << 11;
+    EXPECT_EQ(widthOfSixteen(), 64);
+    settings.jobListEntry.reset();
+    settings.modelListEntry = settings.model;
+    settings.modelListEntry->dwModelInfo = 3;
+    EXPECT_EQ(widthOfSixteen(), 64);
+    settings.modelListEntry.reset();
+
     // Without the job's records: the coarse cell, at the resolution of a job that names none.
     host.hasSettings = false;
     standin::Surface bitmap({3, 2});

@@ -29,10 +29,13 @@ TEST_F(Lines, APolylineIsOneDotWide) {
 }
 
 TEST_F(Lines, APolylineIsDrawnOnceBehindEachClipRectangle) {
-    Clip clip{{0, 0, 100, 50}, {0, 50, 65536 + 100, 100}};
+    // Each edge is cut to 16 bits before the window grows by a dot to the left and above.
+    Clip clip{{0, 0, 100, 50}, {0, 50, 65536 + 100, 100}, {-32768, 0x18000, 32768, 200}};
     paint.clip = &clip;
     paint.Lines(&black, {{0, 0}, {90, 90}});
-    EXPECT_EQ(TakeCommands({"IW", "PE"}), "IW-1,-1,100,50 PE(<=0,0 90,90 <0,0) IW-1,49,100,100 PE(<=0,0 90,90 <0,0)");
+    EXPECT_EQ(TakeCommands({"IW", "PE"}),
+              "IW-1,-1,100,50 PE(<=0,0 90,90 <0,0) IW-1,49,100,100 PE(<=0,0 90,90 <0,0) "
+              "IW-32769,-32769,-32768,200 PE(<=0,0 90,90 <0,0)");
 
     clip.fails = true;
     paint.Lines(&black, {{0, 0}, {90, 90}});

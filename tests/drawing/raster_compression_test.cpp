@@ -42,6 +42,16 @@ TEST_F(RasterCompression, TheModelDecidesBetweenTheEncoders) {
         settings.model.dwModelFlags5 = model.flags5;
         EXPECT_THAT(SendRows({{0}}).Values("*bM"), ElementsAre(model.mode));
     }
+
+    // Where the model list's first entry and the current model data differ, the list's entry decides.
+    settings.model.dwModelFlags4 = 0;
+    settings.modelListEntry.emplace().dwModelFlags4 = 1;
+    EXPECT_THAT(SendRows({{0}}).Values("*bM"), ElementsAre(5));
+    settings.model.dwModelFlags4 = 1;
+    settings.modelListEntry->dwModelFlags4 = 0;
+    EXPECT_THAT(SendRows({{0}}).Values("*bM"), ElementsAre(3));
+    settings.modelListEntry.reset();
+
     UseAdaptiveCompression(true);
     host.hasSettings = false;
     EXPECT_THAT(SendRows({{0}}).Values("*bM"), ElementsAre(3));

@@ -85,11 +85,26 @@ TEST_F(RenderedPaths, AFillLandsDotForDotInEveryClipRectangle) {
     constexpr Rect kHole{31, 20, 180, 40};
     box.Rectangle(kHole);
     const std::vector<u32> before = box.Words();
-    clip.rects = {{0, 0, 260, 15}, {33, 15, 201, 45}, {22, 45, 23, 60}, {250, 0, 260, 60}};
+    // The one with its edges out of order shows nothing: its rows would have a length below 0.
+    clip.rects = {{0, 0, 260, 15}, {33, 15, 201, 45}, {22, 45, 23, 60}, {250, 0, 260, 60}, {190, 20, 60, 40}};
     Fill(box, black);
     EXPECT_TRUE(
         Prints(kPage, [&](int x, int y) { return Holds(kBox, x, y) && !Holds(kHole, x, y) && Shows(clip, x, y); }));
     EXPECT_EQ(box.Words(), before);
+}
+
+// The host may give a temporary surface whose rows lie from the top down; its first row is still the area's top.
+TEST_F(RenderedPaths, FromATopDownSurfaceLandAsFromABottomUpOne) {
+    engine.makesTopDownSurfaces = true;
+    Pen pen(kBlack, 7, kSharp);
+    clip.rects = {{0, 0, 130, 60}, {150, 0, 260, 35}};
+    StrokeAndFill(white, &pen);
+    Path inner;
+    inner.Rectangle({40, 20, 90, 30});
+    Fill(inner, black);
+    EXPECT_TRUE(Prints(kPage, [&](int x, int y) {
+        return (IsOnFrame(x, y, 2) || Holds({40, 20, 90, 30}, x, y)) && Shows(clip, x, y);
+    }));
 }
 
 TEST_F(RenderedPaths, TheShapeIsDrawnInBlackAndPaintedWithTheRealBrushAndMix) {
@@ -160,10 +175,12 @@ TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
     host.pageSurface.Reset({100, 100});
     EXPECT_EQ(drawAll(), 0u) << "the block's own target is too small";
 
-    // Bounds of no width leave nothing to draw into. The host gives no temporary surface for them, and would then draw
-    // the path into the block's own target.
+    // Bounds with their edges out of order would ask the host for a surface of a negative size; bounds wider than 32
+    // bits count cannot be told to it. The host gives no surface for either, and would then draw the path into the
+    // block's own target.
     engine.failsTempSurfaces = false;
-    for (const Rect bounds : {Rect{30, 30, 30, 40}, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
+    for (const Rect bounds :
+         {Rect{60, 30, 40, 40}, Rect{30, 40, 40, 30}, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
         clip.rects = {bounds};
         EXPECT_EQ(drawAll(), 0u);
     }
@@ -171,12 +188,22 @@ TEST_F(RenderedPaths, WhatTheHostCannotDrawSendsNoRun) {
     for (i32 y = 0; y < 100; ++y) {
         for (i32 x = 0; x < 100; ++x) ASSERT_EQ(host.pageSurface.GetPixel(x, y), kWhite) << x << "," << y;
     }
+}
 
-    // A path without records gives the host no record to move.
-    clip.rects = {{0, 0, 100, 100}};
+// A path without records is drawn like any other, but has no record to move; its mix goes to the printer all the same.
+// Bounds of no width or height are drawn too, and hold no dot to send.
+TEST_F(RenderedPaths, WithoutRecordsOrWidthAreDrawnAndSendNoDot) {
     Path empty;
-    Fill(empty, black);
-    EXPECT_EQ(TakeStream().Count("*cP"), 0u);
+    FillPathParams block{&host.pageSurface, &black, &clip, &empty, {10, 10, 50, 30}, kCopyPen, 0, {}};
+    pdl.EmitFillPath(0, &block);
+    EXPECT_EQ(Readable(TakeBytes()), "<ESC>*l0R<ESC>*c100G<ESC>*v2t1O<ESC>*l240O");
+
+    for (const Rect bounds : {Rect{30, 10, 30, 50}, Rect{20, 30, 240, 30}}) {
+        block = {&host.pageSurface, &black, &clip, &box, bounds, kCopyPen, 0, {}};
+        pdl.EmitFillPath(0, &block);
+        EXPECT_EQ(TakeStream().Count("*cP"), 0u);
+        EXPECT_EQ(block.pTarget, &host.pageSurface);
+    }
 }
 
 // The path is moved onto the temporary surface before the host makes one, and is back in place before its runs go out,
@@ -203,7 +230,19 @@ TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
          {"OffsetPath", "CreateTempSurface", "FillSurface white", "pen made", "StrokeAndFillPath", "GetMaskRop",
           "GetClipRects", "GetClipRects of none", "FillSurface black", "StrokeAndFillPath", "pen destroyed",
           "GetClipRects", "GetClipRects of none", "OffsetPath", "ReleaseTempSurface"}},
-        {"fill without records", [&] { Fill(empty, black); }, {"GetMaskRop"}},
+        {"fill without records",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &empty, {10, 10, 50, 30}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"CreateTempSurface", "FillSurface white", "FillPath", "GetMaskRop", "GetClipRects", "ReleaseTempSurface"}},
+        {"fill of no width",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {30, 10, 30, 50}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
+          "ReleaseTempSurface"}},
     };
     for (const auto& [path, draw, calls] : kCases) EXPECT_THAT(CallsOf(draw), testing::ElementsAreArray(calls)) << path;
 }
