@@ -31,13 +31,16 @@ protected:
     // Asked anew each time; null outside a showing.
     CApiHostSettings* Settings() const { return m_pDlgSite ? m_pDlgSite->GetSettings() : nullptr; }
 
-    void SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title);
+    // Answers the title's text.
+    std::u16string SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title);
 
     DialogTextForm m_form{.codePage = ChooseCodePage()};
     Language m_language = Language::English;
 
 private:
-    void CreateSmallFont(HWND dialog, const SmallFont& font, CApiHostSettings& settings);
+    void CreateSmallFont(HWND dialog, CApiHostSettings& settings);
+
+    SmallFont m_smallFont{u"Microsoft Sans Serif", DialogString::None, platform::CharSet::Default, 8};
 
     CApiHostDlgSite* m_pDlgSite = nullptr;
     platform::GdiObject m_hSmallFont;
