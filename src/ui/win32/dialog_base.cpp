@@ -43,6 +43,9 @@ void CApiPDLDlg::Init(CApiHostDlgSite* site) {
     m_language = LanguageOf(UiLanguageId(*settings));
     m_smallFont = SelectSmallFontFace(m_language, m_form.ansi, IsVistaOrLater(platform::GetSystemVersion().major),
                                       [settings] { return settings->GetLanguageId(); });
+    m_fontFace = m_smallFont.hostFace == DialogString::None
+                     ? std::u16string(m_smallFont.face)
+                     : HostString(*settings, static_cast<u32>(m_smallFont.hostFace), kHostFaceCapacity);
 }
 
 void CApiPDLDlg::Release() {
@@ -57,7 +60,7 @@ std::u16string CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const Con
 
     for (const ControlText& control : controls) {
         if (m_smallFont.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);
-        if (!m_hSmallFont) CreateSmallFont(dialog, *settings);
+        if (!m_hSmallFont) CreateSmallFont(dialog);
         TraceFont("", m_hSmallFont);
         if (ControlsTakeSmallFont(m_language, m_form.ansi)) {
             const auto send = m_form.ansi ? SendDlgItemMessageA : SendDlgItemMessageW;
@@ -65,22 +68,18 @@ std::u16string CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const Con
         }
         SetControlText(dialog, control, *settings, m_form);
     }
-    if (!m_hSmallFont) CreateSmallFont(dialog, *settings);
+    if (!m_hSmallFont) CreateSmallFont(dialog);
     TraceFont(m_form.ansi ? "" : "????", m_hSmallFont);
     return SetTitle(dialog, title, *settings, m_form);
 }
 
-void CApiPDLDlg::CreateSmallFont(HWND dialog, CApiHostSettings& settings) {
-    const SmallFont& font = m_smallFont;
-    const int height = PixelsOfPoints(dialog, font.points);
-    const std::u16string face = font.hostFace == DialogString::None
-                                    ? std::u16string(font.face)
-                                    : HostString(settings, static_cast<u32>(font.hostFace), kHostFaceCapacity);
+void CApiPDLDlg::CreateSmallFont(HWND dialog) {
+    const int height = PixelsOfPoints(dialog, m_smallFont.points);
     if (m_form.ansi) {
-        const std::string narrow = CopyString(face, m_form.codePage, LF_FACESIZE);
-        m_hSmallFont.reset(MakeFont(CreateFontA, height, font.charSet, narrow.c_str()));
+        const std::string narrow = CopyString(m_fontFace, m_form.codePage, LF_FACESIZE);
+        m_hSmallFont.reset(MakeFont(CreateFontA, height, m_smallFont.charSet, narrow.c_str()));
     } else {
-        m_hSmallFont.reset(MakeFont(CreateFontW, height, font.charSet, platform::AsWin32(face.c_str())));
+        m_hSmallFont.reset(MakeFont(CreateFontW, height, m_smallFont.charSet, platform::AsWin32(m_fontFace.c_str())));
     }
 }
 

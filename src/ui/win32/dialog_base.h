@@ -38,9 +38,10 @@ protected:
     Language m_language = Language::English;
 
 private:
-    void CreateSmallFont(HWND dialog, CApiHostSettings& settings);
+    void CreateSmallFont(HWND dialog);
 
     SmallFont m_smallFont{u"Microsoft Sans Serif", DialogString::None, platform::CharSet::Default, 8};
+    std::u16string m_fontFace{m_smallFont.face};  // the host's own name for it, where it has one
 
     CApiHostDlgSite* m_pDlgSite = nullptr;
     platform::GdiObject m_hSmallFont;
