@@ -135,6 +135,17 @@ TEST_F(MailboxDialog, ListsWhatTheDataHoldsWhateverItsCountSays) {
     settings.printerData["WlVMBCount"] = {0xFF, 0xFF, 0xFF, 0x7F};
     settings.platformKind = PlatformKind::Ansi;
     Show([](DialogUser& user) { EXPECT_THAT(ItemsOf(user.Item(kList)), ElementsAre(std::wstring(32, L'n'))); });
+
+    // Records that the data lacks would have no name, and the sorted list would put them first, selected for OK.
+    settings.platformKind = PlatformKind::Nt;
+    Define({u"Sales", u"Accounts", u"Post room"});
+    settings.printerData["WlVMBCount"] = {5, 0, 0, 0};
+    EXPECT_EQ(Show([](DialogUser& user) {
+                  EXPECT_THAT(ItemsOf(user.Item(kList)), ElementsAre(L"Accounts", L"Post room", L"Sales"));
+                  user.Click(IDOK);
+              }),
+              1);
+    EXPECT_THAT(job.dwMailboxSelect, ElementsAre(0b010, 0, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(MailboxDialog, ShowsTheHostsTextsOnTopAndIsWiderInGermanAndFrench) {
