@@ -76,13 +76,14 @@ u16 MailboxTemplateId(Language language, bool ansi) {
     return ansi ? IDD_MAILBOX_CLASSIC : IDD_MAILBOX;
 }
 
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater) {
+SmallFont SelectSmallFontFace(Language language, bool ansi, bool vistaOrLater,
+                              const std::function<u16()>& hostLanguageId) {
     if (const EastAsianLook* look = EastAsianLookOf(language)) {
         if (ansi) return {u"", look->ansiFace, look->charSet, 9};
         return {look->face, DialogString::None, look->charSet, 9};
     }
     std::u16string_view face = ansi ? u"Sans Serif" : u"Microsoft Sans Serif";
-    if (vistaOrLater && (language == English || UsesSegoeUI(hostLanguageId))) {
+    if (vistaOrLater && (language == English || UsesSegoeUI(hostLanguageId()))) {
         face = u"Segoe UI";
     }
     return {face, DialogString::None, CharSet::Default, 8};

@@ -1,6 +1,7 @@
 // What the language of the user interface and the version of Windows decide about a dialog's looks.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "host/codes.h"
@@ -42,8 +43,10 @@ struct SmallFont {
     bool operator==(const SmallFont&) const = default;
 };
 
-// `hostLanguageId` is the host's own, whole and regardless of the user's override.
-SmallFont SelectSmallFontFace(Language language, u16 hostLanguageId, bool ansi, bool vistaOrLater);
+// `hostLanguageId` gives the host's own language id, whole and regardless of the user's override; it is asked only
+// for a language whose font depends on it.
+SmallFont SelectSmallFontFace(Language language, bool ansi, bool vistaOrLater,
+                              const std::function<u16()>& hostLanguageId);
 
 // On the ANSI platform the template's font serves the Western languages.
 bool ControlsTakeSmallFont(Language language, bool ansi);

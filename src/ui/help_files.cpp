@@ -39,12 +39,12 @@ std::string HelpPath(std::u16string_view directory, std::u16string_view name, u3
 }  // namespace
 
 HelpFile SettingsHelpFile(std::u16string_view directory, std::u16string_view languageText, u32 codePage) {
-    // Searched as wide text, where the second byte of a Japanese character cannot pass for a letter. Without a code
-    // page the ANSI text is each character's low byte, and that is the text that is searched and named.
+    // The ANSI copy is what is searched and named, character by character, so that the second byte of a Japanese
+    // character cannot pass for a letter. Without a code page it is each character's low byte.
     std::u16string text(languageText.substr(0, kMaxLanguageText));
-    // Its ANSI copy holds 31 bytes, and a character of two bytes that does not fit whole is left out with the rest.
+    // It holds 31 bytes, and a character of two bytes that does not fit whole is left out with the rest.
     while (NarrowText(text, codePage).size() > kMaxLanguageText) text.pop_back();
-    if (codePage == 0) text = WidenBytes(WideToNarrow(text));
+    text = WidenText(NarrowText(text, codePage), codePage);
     if (ContainsIgnoringAsciiCase(text, u"EN")) return {HelpPath(directory, kEnglishFile, codePage)};
     if (ContainsIgnoringAsciiCase(text, u"J")) return {HelpPath(directory, kJapaneseFile, codePage)};
     if (text.ends_with(u"CHM") || text.ends_with(u"chm")) {

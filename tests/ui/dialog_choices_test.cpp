@@ -65,9 +65,31 @@ TEST(SmallFont, IsSegoeUiFromVistaOnWhereTheHostsOwnLanguageHasIt) {
         {0x0419, 0x0407, kVista, kWide, u"Segoe UI"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.shown), c.host, c.ansi, c.vistaOrLater),
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.shown), c.ansi, c.vistaOrLater, [&] { return c.host; }),
                   (SmallFont{c.face, DialogString::None, CharSet{1}, 8}))
             << "case " << &c - cases;
+    }
+}
+
+// Only a language other than English and the East Asian ones, from Vista on, has its face chosen by the host's own.
+TEST(SmallFont, AsksTheHostsLanguageOnlyWhereTheFaceDependsOnIt) {
+    const struct {
+        u32 shown;
+        bool vistaOrLater;
+        int asked;
+    } cases[] = {
+        {0x0407, kVista, 1}, {0x0419, kVista, 1}, {0x0407, kBeforeVista, 0},
+        {0x0409, kVista, 0}, {0x0411, kVista, 0}, {193, kVista, 0},
+    };
+    for (const auto& c : cases) {
+        for (const bool ansi : {kWide, kAnsi}) {
+            int asked = 0;
+            SelectSmallFontFace(LanguageOf(c.shown), ansi, c.vistaOrLater, [&] {
+                ++asked;
+                return u16{0x0407};
+            });
+            EXPECT_EQ(asked, c.asked) << "case " << &c - cases << (ansi ? " ANSI" : " wide");
+        }
     }
 }
 
@@ -85,9 +107,10 @@ TEST(SmallFont, OfAnEastAsianLanguageIsLargerAndOnTheAnsiPlatformNamedByTheHost)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kWide, kVista),
+        const auto english = [] { return u16{0x0409}; };
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), kWide, kVista, english),
                   (SmallFont{c.face, DialogString::None, CharSet{c.charSet}, 9}));
-        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), 0x0409, kAnsi, kBeforeVista),
+        EXPECT_EQ(SelectSmallFontFace(LanguageOf(c.language), kAnsi, kBeforeVista, english),
                   (SmallFont{u"", DialogString{c.hostFace}, CharSet{c.charSet}, 9}));
     }
 }

@@ -135,6 +135,17 @@ TEST_F(MailboxDialog, ListsWhatTheDataHoldsWhateverItsCountSays) {
     settings.printerData["WlVMBCount"] = {0xFF, 0xFF, 0xFF, 0x7F};
     settings.platformKind = PlatformKind::Ansi;
     Show([](DialogUser& user) { EXPECT_THAT(ItemsOf(user.Item(kList)), ElementsAre(std::wstring(32, L'n'))); });
+
+    // Records that the data lacks would have no name, and the sorted list would put them first, selected for OK.
+    settings.platformKind = PlatformKind::Nt;
+    Define({u"Sales", u"Accounts", u"Post room"});
+    settings.printerData["WlVMBCount"] = {5, 0, 0, 0};
+    EXPECT_EQ(Show([](DialogUser& user) {
+                  EXPECT_THAT(ItemsOf(user.Item(kList)), ElementsAre(L"Accounts", L"Post room", L"Sales"));
+                  user.Click(IDOK);
+              }),
+              1);
+    EXPECT_THAT(job.dwMailboxSelect, ElementsAre(0b010, 0, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(MailboxDialog, ShowsTheHostsTextsOnTopAndIsWiderInGermanAndFrench) {
@@ -160,13 +171,30 @@ TEST_F(MailboxDialog, ShowsTheHostsTextsOnTopAndIsWiderInGermanAndFrench) {
 }
 
 // On the ANSI platform the controls show the bytes of the dialog's code page in the font of its language; the caption
-// is drawn by the system, which reads its bytes in its own.
-TEST_F(MailboxDialog, OnTheAnsiPlatformGivesItsCaptionInTheSystemsCodePage) {
+// is an ANSI copy in the system's code page on both platforms, so that what it lacks shows as "?".
+TEST_F(MailboxDialog, GivesItsCaptionInTheSystemsCodePageOnEitherPlatform) {
     ASSERT_EQ(GetACP(), 1252U);
-    settings.platformKind = PlatformKind::Ansi;
     settings.languageId = 0x0419;  // whose texts the dialog converts in code page 1251
-    settings.strings[194] = u"Bo\u00EEtes";
-    Show([](DialogUser& user) { EXPECT_EQ(user.TextOf(user.dialog), L"Bo\u00EEtes"); });
+    settings.strings[194] = u"Bo\u00EEtes \u90F5";
+    for (const PlatformKind kind : {PlatformKind::Nt, PlatformKind::Ansi}) {
+        settings.platformKind = kind;
+        Show([](DialogUser& user) { EXPECT_EQ(user.TextOf(user.dialog), L"Bo\u00EEtes ?"); });
+    }
+}
+
+// The host keeps the job's block in its list of job records apart from the current job settings.
+TEST_F(MailboxDialog, StoresTheChoiceInTheJobBlockOfTheHostsJobRecordList) {
+    settings.jobListEntry = JobSettings{};
+    job.dwMailboxSelect[0] = 0x10;
+    EXPECT_EQ(Show([](DialogUser& user) {
+                  user.ClickListItem(kList, 0);  // "Accounts", the second record
+                  user.Click(IDOK);
+              }),
+              1);
+    EXPECT_THAT(settings.jobListEntry->dwMailboxSelect, ElementsAre(0b010, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(settings.jobListEntry->bMailboxSelected, 1);
+    EXPECT_EQ(job.dwMailboxSelect[0], 0x10U);
+    EXPECT_EQ(job.bMailboxSelected, 0);
 }
 
 TEST_F(MailboxDialog, WithoutItsHostDoesNotOpen) {
@@ -216,6 +244,9 @@ TEST_F(MailboxDialog, TakesTheFirstHelpFileThatCanBeRead) {
 
     std::ofstream(folder / "ZVWTEN82.HLP").close();
     EXPECT_THAT(ask(), ElementsAre(request("12", "ZVWTEN82.HLP"), request("10", "ZVWTEN82.HLP")));
+    // Any program may send WM_HELP, also without the record that names the control.
+    Show([](DialogUser& user) { SendMessageW(user.dialog, WM_HELP, 0, 0); });
+    EXPECT_THAT(viewers.requests, IsEmpty());
 
     std::ofstream(folder / "ZVWTDE82.HLP").close();
     settings.platformKind = PlatformKind::Ansi;

@@ -197,6 +197,18 @@ TEST_F(SettingsDialog, GivesHelpOnlyWhenTheModelHasItAndTakesHtmlHelpFromTheSyst
 
     settings.missing.model = true;
     EXPECT_THAT(ask(), IsEmpty());
+
+    // The model's switch counts at each request, not only when the dialog opens.
+    settings.missing.model = false;
+    settings.languageText = u"EN";
+    settings.model.dwModelFlags2 = 0;
+    Show([&](DialogUser& user) {
+        settings.model.dwModelFlags2 = 1;
+        user.OpenContextMenu(kCheckBox);
+        settings.model.dwModelFlags2 = 0;
+        user.OpenContextMenu(IDOK);
+    });
+    EXPECT_THAT(viewers.requests, ElementsAre("WinHelp 10 C:\\Drivers\\ZVWTEN82.HLP about 1523: 1523=166 1277=-1"));
 }
 
 TEST_F(SettingsDialog, GivesNoHelpForARequestWithoutItsRecordOrWithoutAViewer) {

@@ -38,7 +38,14 @@ void CApiPDLDlg::Init(CApiHostDlgSite* site) {
     m_pDlgSite = site;
     CApiHostPlatformInfo* platformInfo = site ? site->GetPlatformInfo() : nullptr;
     m_form.ansi = platformInfo && platformInfo->GetPlatformKind() == PlatformKind::Ansi;
-    if (CApiHostSettings* settings = Settings()) m_language = LanguageOf(UiLanguageId(*settings));
+    CApiHostSettings* settings = Settings();
+    if (!settings) return;
+    m_language = LanguageOf(UiLanguageId(*settings));
+    m_smallFont = SelectSmallFontFace(m_language, m_form.ansi, IsVistaOrLater(platform::GetSystemVersion().major),
+                                      [settings] { return settings->GetLanguageId(); });
+    m_fontFace = m_smallFont.hostFace == DialogString::None
+                     ? std::u16string(m_smallFont.face)
+                     : HostString(*settings, static_cast<u32>(m_smallFont.hostFace), kHostFaceCapacity);
 }
 
 void CApiPDLDlg::Release() {
@@ -46,15 +53,14 @@ void CApiPDLDlg::Release() {
     m_hSmallFont.reset();
 }
 
-void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title) {
+std::u16string CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls,
+                                                DialogString title) {
     CApiHostSettings* settings = Settings();
-    if (!settings) return;
-    const SmallFont font = SelectSmallFontFace(m_language, settings->GetLanguageId(), m_form.ansi,
-                                               IsVistaOrLater(platform::GetSystemVersion().major));
+    if (!settings) return {};
 
     for (const ControlText& control : controls) {
-        if (font.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);
-        if (!m_hSmallFont) CreateSmallFont(dialog, font, *settings);
+        if (m_smallFont.NeedsTallerControls()) GrowDlgItem(dialog, control.id, 0, kTallerControlPixels);
+        if (!m_hSmallFont) CreateSmallFont(dialog);
         TraceFont("", m_hSmallFont);
         if (ControlsTakeSmallFont(m_language, m_form.ansi)) {
             const auto send = m_form.ansi ? SendDlgItemMessageA : SendDlgItemMessageW;
@@ -62,21 +68,18 @@ void CApiPDLDlg::SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> 
         }
         SetControlText(dialog, control, *settings, m_form);
     }
-    if (!m_hSmallFont) CreateSmallFont(dialog, font, *settings);
+    if (!m_hSmallFont) CreateSmallFont(dialog);
     TraceFont(m_form.ansi ? "" : "????", m_hSmallFont);
-    SetTitle(dialog, title, *settings, m_form);
+    return SetTitle(dialog, title, *settings, m_form);
 }
 
-void CApiPDLDlg::CreateSmallFont(HWND dialog, const SmallFont& font, CApiHostSettings& settings) {
-    const int height = PixelsOfPoints(dialog, font.points);
-    const std::u16string face = font.hostFace == DialogString::None
-                                    ? std::u16string(font.face)
-                                    : HostString(settings, static_cast<u32>(font.hostFace), kHostFaceCapacity);
+void CApiPDLDlg::CreateSmallFont(HWND dialog) {
+    const int height = PixelsOfPoints(dialog, m_smallFont.points);
     if (m_form.ansi) {
-        const std::string narrow = CopyString(face, m_form.codePage, LF_FACESIZE);
-        m_hSmallFont.reset(MakeFont(CreateFontA, height, font.charSet, narrow.c_str()));
+        const std::string narrow = CopyString(m_fontFace, m_form.codePage, LF_FACESIZE);
+        m_hSmallFont.reset(MakeFont(CreateFontA, height, m_smallFont.charSet, narrow.c_str()));
     } else {
-        m_hSmallFont.reset(MakeFont(CreateFontW, height, font.charSet, platform::AsWin32(face.c_str())));
+        m_hSmallFont.reset(MakeFont(CreateFontW, height, m_smallFont.charSet, platform::AsWin32(m_fontFace.c_str())));
     }
 }
 

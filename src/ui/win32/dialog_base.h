@@ -31,13 +31,17 @@ protected:
     // Asked anew each time; null outside a showing.
     CApiHostSettings* Settings() const { return m_pDlgSite ? m_pDlgSite->GetSettings() : nullptr; }
 
-    void SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title);
+    // Answers the title's text.
+    std::u16string SetSmallFontAndTexts(HWND dialog, std::span<const ControlText> controls, DialogString title);
 
     DialogTextForm m_form{.codePage = ChooseCodePage()};
     Language m_language = Language::English;
 
 private:
-    void CreateSmallFont(HWND dialog, const SmallFont& font, CApiHostSettings& settings);
+    void CreateSmallFont(HWND dialog);
+
+    SmallFont m_smallFont{u"Microsoft Sans Serif", DialogString::None, platform::CharSet::Default, 8};
+    std::u16string m_fontFace{m_smallFont.face};  // the host's own name for it, where it has one
 
     CApiHostDlgSite* m_pDlgSite = nullptr;
     platform::GdiObject m_hSmallFont;

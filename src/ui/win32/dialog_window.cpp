@@ -41,8 +41,13 @@ void SetControlText(HWND dialog, const ControlText& control, CApiHostSettings& s
     SendItemText(dialog, control.id, WM_SETTEXT, text, form);
 }
 
-void SetTitle(HWND dialog, DialogString title, CApiHostSettings& settings, const DialogTextForm& form) {
-    const std::u16string text = HostString(settings, static_cast<u32>(title), kTitleCapacity);
+std::u16string SetTitle(HWND dialog, DialogString title, CApiHostSettings& settings, const DialogTextForm& form) {
+    std::u16string text = HostString(settings, static_cast<u32>(title), kTitleCapacity);
+    ShowTitle(dialog, text, form);
+    return text;
+}
+
+void ShowTitle(HWND dialog, const std::u16string& text, const DialogTextForm& form) {
     if (form.ansi) {
         SetWindowTextA(dialog, CopyString(text, form.codePage, kTitleCapacity).c_str());
     } else {

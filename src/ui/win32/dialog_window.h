@@ -62,7 +62,9 @@ i32 ShowModal(Dialog& dialog, const DialogTextForm& form, HINSTANCE instance, u1
 LRESULT SendItemText(HWND dialog, int id, UINT message, const std::u16string& text, const DialogTextForm& form);
 
 void SetControlText(HWND dialog, const ControlText& control, CApiHostSettings& settings, const DialogTextForm& form);
-void SetTitle(HWND dialog, DialogString title, CApiHostSettings& settings, const DialogTextForm& form);
+// Answers the host's text, which `ShowTitle` can set again.
+std::u16string SetTitle(HWND dialog, DialogString title, CApiHostSettings& settings, const DialogTextForm& form);
+void ShowTitle(HWND dialog, const std::u16string& text, const DialogTextForm& form);
 
 // In pixels. The top left corner stays where it is.
 void GrowWindow(HWND window, int dx, int dy);

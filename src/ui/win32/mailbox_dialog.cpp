@@ -65,9 +65,12 @@ i32 CVmbSelectDlg::DoModal(HWND hWndParent, HINSTANCE hInstance, CApiHostDevice*
     if (!settings) return kDialogFailed;
 
     const ScopedValue lent(m_pDevice, device);
+    // The job's own block in the host's list of job records, which is where the host looks for the choice.
+    const ScopedValue job(m_pJobSettings, JobSettingsOf(*device));
     m_nResult = kDialogCancelled;
+    m_form.ansi = settings->GetPlatformKind() == PlatformKind::Ansi;
     m_language = LanguageOf(UiLanguageId(*settings));
-    m_form = {settings->GetPlatformKind() == PlatformKind::Ansi, MailboxCodePage(m_language, platform::AnsiCodePage())};
+    m_form.codePage = MailboxCodePage(m_language, platform::AnsiCodePage());
     return ShowModal(*this, m_form, hInstance, MailboxTemplateId(m_language, m_form.ansi), hWndParent);
 }
 
@@ -85,8 +88,8 @@ bool CVmbSelectDlg::OnMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
 void CVmbSelectDlg::OnInitDialog(HWND hDlg) const {
     if (CApiHostSettings* settings = m_pDevice->GetSettings()) {
         for (const ControlText& control : kControlTexts) SetControlText(hDlg, control, *settings, m_form);
-        // The system draws the caption, in its own code page.
-        SetTitle(hDlg, DialogString::MailboxTitle, *settings, {m_form.ansi, platform::AnsiCodePage()});
+        // The caption goes as ANSI text in the system's own code page, on either platform.
+        SetTitle(hDlg, DialogString::MailboxTitle, *settings, {true, platform::AnsiCodePage()});
     }
     LoadMailboxData(hDlg);
     AskList(hDlg, LB_SETSEL, TRUE, 0);
@@ -114,7 +117,7 @@ void CVmbSelectDlg::OnCommand(HWND hDlg, WPARAM wParam) {
 }
 
 void CVmbSelectDlg::OnDestroy(HWND hDlg) const {
-    JobSettings* job = CurrentJobOf(*m_pDevice);
+    JobSettings* job = m_pJobSettings;
     if (!job || m_nResult != kDialogAccepted) return;
 
     std::fill(std::begin(job->dwMailboxSelect), std::end(job->dwMailboxSelect), 0);
@@ -127,9 +130,10 @@ void CVmbSelectDlg::OnDestroy(HWND hDlg) const {
 }
 
 void CVmbSelectDlg::OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (m_form.ansi && message == WM_HELP) return;
     const HWND window = WindowAskedAbout(message, wParam, lParam);
-    CApiHostSettings* settings = m_pDevice->GetSettings();
-    if (!window || !settings || (m_form.ansi && message == WM_HELP)) return;
+    CApiHostSettings* settings = window ? m_pDevice->GetSettings() : nullptr;
+    if (!settings) return;
 
     const auto paths = MailboxHelpFiles(TextAt(settings->GetDriverDirectory()), m_language, m_form.codePage);
     const auto path = std::find_if(paths.begin(), paths.end(), CanBeRead);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "host/device.h"
+#include "host/job_settings.h"
 #include "ui/win32/dialog_window.h"
 
 namespace pcl5e {
@@ -23,7 +24,8 @@ private:
     void OnDestroy(HWND hDlg) const;
     void OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    CApiHostDevice* m_pDevice = nullptr;  // lent for one showing
+    CApiHostDevice* m_pDevice = nullptr;  // lent for one showing, with the job's record
+    JobSettings* m_pJobSettings = nullptr;
     DialogTextForm m_form;
     Language m_language = Language::English;
     i32 m_nResult = kDialogCancelled;

@@ -32,6 +32,7 @@ i32 PCL5EDLG::DoModal(HWND hWndParent, HINSTANCE hInstance, uptr /*hostValue*/, 
     Init(site);
     const i32 result =
         Settings() ? ShowModal(*this, m_form, hInstance, GetDialogTemplateId(), hWndParent) : kDialogFailed;
+    m_pModelData = nullptr;
     Release();
     return result;
 }
@@ -50,15 +51,13 @@ bool PCL5EDLG::OnMessage(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) 
 i32 PCL5EDLG::OnInitDialog(HWND hDlg, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     CApiHostSettings* settings = Settings();
     if (!settings) return FALSE;
-    SetControlTexts(hDlg);
+    ShowTitle(hDlg, SetControlTexts(hDlg), m_form);
     ReadPrintTextAsBlack(hDlg, settings->GetDriverSettings());
 
-    const MdBase* model = settings->GetCurrentModelData();
-    if (!model) return FALSE;
-    if (model->HasContextHelp()) {
-        const std::u16string directory(TextAt(settings->GetDriverDirectory()));
-        m_helpFile = SettingsHelpFile(directory, TextAt(settings->GetLanguageText()), m_form.codePage);
-    }
+    m_pModelData = settings->GetCurrentModelData();
+    if (!m_pModelData) return FALSE;
+    const std::u16string directory(TextAt(settings->GetDriverDirectory()));
+    m_helpFile = SettingsHelpFile(directory, TextAt(settings->GetLanguageText()), m_form.codePage);
     ShowWindow(hDlg, SW_SHOW);
     return TRUE;
 }
@@ -68,8 +67,8 @@ u16 PCL5EDLG::GetDialogTemplateId() const {
     return SettingsTemplateId(m_language, IsWindows2000OrLater(platform::GetSystemVersion().major));
 }
 
-void PCL5EDLG::SetControlTexts(HWND hDlg) {
-    SetSmallFontAndTexts(hDlg, kControlTexts, DialogString::SettingsTitle);
+std::u16string PCL5EDLG::SetControlTexts(HWND hDlg) {
+    return SetSmallFontAndTexts(hDlg, kControlTexts, DialogString::SettingsTitle);
 }
 
 void PCL5EDLG::ReadPrintTextAsBlack(HWND hDlg, const DriverSettings* driver) {
@@ -97,7 +96,7 @@ i32 PCL5EDLG::OnDestroy(HWND /*hDlg*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
 
 void PCL5EDLG::OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const {
     // Any program may send WM_HELP, and without the record that names the control there is nothing to help with.
-    if (!m_helpFile || (message == WM_HELP && lParam == 0)) return;
+    if (!m_pModelData || !m_pModelData->HasContextHelp() || !m_helpFile || (message == WM_HELP && lParam == 0)) return;
     ShowHelpMenu(WindowAskedAbout(message, wParam, lParam), *m_helpFile, kHelpIds);
 }
 

@@ -23,12 +23,13 @@ public:
 private:
     void OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) const;
     u16 GetDialogTemplateId() const;
-    void SetControlTexts(HWND hDlg);
+    std::u16string SetControlTexts(HWND hDlg);
     void ReadPrintTextAsBlack(HWND hDlg, const DriverSettings* driver);
 
     i32 m_nResult = kDialogCancelled;
     bool m_bPrintTextAsBlack = false;
-    std::optional<HelpFile> m_helpFile;  // none when the model has no context help
+    const MdBase* m_pModelData = nullptr;  // lent for one showing; its switch turns context help on
+    std::optional<HelpFile> m_helpFile;
 };
 
 }  // namespace pcl5e
