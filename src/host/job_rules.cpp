@@ -134,9 +134,11 @@ u32 UiLanguageId(CApiHostSettings& settings) {
 
 Language JobLanguage(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
-    if (!settings) return Language::English;
-    const DriverSettings* driver = settings->GetDriverSettings();
-    return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings->GetLanguageId());
+    return settings ? JobLanguage(*settings, settings->GetDriverSettings()) : Language::English;
+}
+
+Language JobLanguage(CApiHostSettings& settings, const DriverSettings* driver) {
+    return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings.GetLanguageId());
 }
 
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity) {

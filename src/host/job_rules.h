@@ -70,6 +70,8 @@ u32 UiLanguageId(CApiHostSettings& settings);
 // What the job itself prints, the guide page and the date stamp of the job's name, honours the override only when its
 // switch is exactly 1. English without a host.
 Language JobLanguage(CApiHostDevice& device);
+// The same from driver settings already asked for.
+Language JobLanguage(CApiHostSettings& settings, const DriverSettings* driver);
 
 // One of the host's string resources, cut to `capacity` with its terminator. Empty when the host has none.
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity = kMaxPath);
