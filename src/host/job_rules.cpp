@@ -23,20 +23,44 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
     return settings ? settings->GetOrientationKind(orientationCode) : OrientationKind::Portrait;
 }
 
+// The job settings are asked for only where the driver settings send the question there.
+template <class JobOf>
+bool CollationAsked(CApiHostDevice& device, JobOf jobOf) {
+    const DriverSettings* driver = DriverOf(device);
+    if (driver && driver->TakesCollationFromJob()) {
+        const JobSettings* job = jobOf();
+        return job && job->CollatesInPrinter();
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode && devMode->AsksCollation();
+}
+
 }  // namespace
 
 Paper JobPaperCode(CApiHostDevice& device) {
     const JobSettings* job = CurrentJobOf(device);
-    if (job && job->IsScaled()) {
-        const PaperRecord* paper = SelectedPaperOf(device);
-        return paper ? paper->PaperCode() : Paper::Custom;
-    }
+    if (job && job->IsScaled()) return JobPaperCode(device, *job).value_or(Paper::Custom);
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode ? devMode->PaperCode() : Paper::Custom;
 }
 
 Paper SheetPaperCode(CApiHostDevice& device) {
     return HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device);
+}
+
+std::optional<Paper> JobPaperCode(CApiHostDevice& device, const JobSettings& job) {
+    if (job.IsScaled()) {
+        const PaperRecord* paper = SelectedPaperOf(device, &job);
+        return paper ? paper->PaperCode() : Paper::Custom;
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    if (!devMode) return std::nullopt;
+    return devMode->PaperCode();
+}
+
+std::optional<Paper> SheetPaperCode(CApiHostDevice& device, const JobSettings& job) {
+    const std::optional<Paper> paper = JobPaperCode(device, job);
+    return HasLayoutOfTwoSizes(device) ? Paper::A3 : paper;
 }
 
 OrientationKind PageOrientationKind(CApiHostDevice& device) {
@@ -71,17 +95,19 @@ i32 RequestedCopies(CApiHostDevice& device) {
 }
 
 bool IsCollationAsked(CApiHostDevice& device) {
-    const DriverSettings* driver = DriverOf(device);
-    if (driver && driver->TakesCollationFromJob()) {
-        const JobSettings* job = CurrentJobOf(device);
-        return job && job->CollatesInPrinter();
-    }
-    const DEVMODEW* devMode = DevModeOf(device);
-    return devMode && devMode->AsksCollation();
+    return CollationAsked(device, [&device] { return CurrentJobOf(device); });
 }
 
 bool IsCollationAskedEitherWay(CApiHostDevice& device) {
-    return OrBlank(CurrentJobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+    return IsCollationAskedEitherWay(device, CurrentJobOf(device));
+}
+
+bool IsCollationAsked(CApiHostDevice& device, const JobSettings* job) {
+    return CollationAsked(device, [job] { return job; });
+}
+
+bool IsCollationAskedEitherWay(CApiHostDevice& device, const JobSettings* job) {
+    return OrBlank(job).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
 }
 
 bool CanCollateInPrinter(CApiHostDevice& device) {

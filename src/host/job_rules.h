@@ -14,6 +14,9 @@ namespace pcl5e {
 Paper JobPaperCode(CApiHostDevice& device);
 // The same, but A3 for a page layout that joins pages of two sizes.
 Paper SheetPaperCode(CApiHostDevice& device);
+// Both by job settings that a reader has asked for itself. Nothing for an unscaled job without its device mode.
+std::optional<Paper> JobPaperCode(CApiHostDevice& device, const JobSettings& job);
+std::optional<Paper> SheetPaperCode(CApiHostDevice& device, const JobSettings& job);
 
 // What the host makes of the current page's orientation code. It may answer neither kind, so each rule tests for the
 // one that it needs. Without page information the page is portrait.
@@ -32,6 +35,9 @@ i32 RequestedCopies(CApiHostDevice& device);
 bool IsCollationAsked(CApiHostDevice& device);
 // For the commands that heed both, whatever the driver settings say.
 bool IsCollationAskedEitherWay(CApiHostDevice& device);
+// Both by job settings that a reader has asked for itself.
+bool IsCollationAsked(CApiHostDevice& device, const JobSettings* job);
+bool IsCollationAskedEitherWay(CApiHostDevice& device, const JobSettings* job);
 // Whether the printer can make such copies from one.
 bool CanCollateInPrinter(CApiHostDevice& device);
 

@@ -88,12 +88,18 @@ const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index) {
 }
 
 const PaperRecord* SelectedPaperOf(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    return SelectedPaperOf(device, CurrentJobOf(device));
+}
+
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, const JobSettings* job) {
     return job ? PaperAt(device, job->wPaperIndex) : nullptr;
 }
 
 const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    return SelectedOutputTrayOf(device, CurrentJobOf(device));
+}
+
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, const JobSettings* job) {
     return job ? OutputTrayAt(device, job->wOutputTrayIndex) : nullptr;
 }
 

@@ -37,9 +37,11 @@ const PaperRecord* PaperAt(CApiHostDevice& device, u32 index);
 const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);
 const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index);
 
-// The entries that the job settings select.
+// The entries that the job settings select: the current ones, or those that a reader has asked for itself.
 const PaperRecord* SelectedPaperOf(CApiHostDevice& device);
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, const JobSettings* job);
 const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device);
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, const JobSettings* job);
 
 bool HasMediaList(CApiHostDevice& device);
 
