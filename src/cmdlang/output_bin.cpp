@@ -181,7 +181,7 @@ private:
 void CPDLInit::SendVerbalineOutputBin(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!option || !option->IsChosen() || !job || !model) return;
 
     OutputBin bin(device, *job, *model, *option);
@@ -193,8 +193,8 @@ void CPDLInit::SendVerbalineOutputBin(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineJOG(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     // The other models get it with their stack.
     if (job && job->HasJobOffset() && model && model->TakesFinishingInPjl()) VerbalineOf(device).Command("JOG");
 }
