@@ -27,6 +27,22 @@ TEST_F(HostDoors, ModelDataOfTheJobBlockAndThePaperSizeIsTheListsAndOfImageRefin
     EXPECT_EQ(Sent(&CPDLInit::SendVerbalineSPSZ), "SPSZ10;");
 }
 
+TEST_F(HostDoors, OutputBinTakesTheKindFromTheListedModelAndTheSeriesFromTheCurrentOne) {
+    // An idle finisher: the series 5 stacks on the option tray, every other names the finisher's bin.
+    SetOutput(19);
+    MdBase& listed = ListedModel();
+    model.dwModelInfo = 5U << 9;
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineOutputBin), "STAK3;");
+    // The listed model is of the kind that the job header tells the stack: only the bin is left.
+    listed.dwModelFlags4 = Mask(0);
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineOutputBin), "");
+    model.dwModelInfo = 0;
+    listed.dwModelInfo = 5U << 9;
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineOutputBin), "MSTK;");
+    listed.dwModelFlags4 = 0;
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineOutputBin), "MSTK;");
+}
+
 TEST_F(HostDoors, OrientationOfFinishingTakesTheListedModelAndFeedEdgeTheCurrentOne) {
     // Upper-left stapling in landscape, without a finishing edge: only one series has its stapler on the other side.
     job.wStaple = kStapling | 2;
