@@ -198,9 +198,9 @@ void CPDLInit::SendVerbalineSPSZ(CApiHostDevice& device) {
     const JobSettings* job = JobSettingsOf(device);
     if (!settings || !job) return;
     const std::optional<Paper> paper = SheetPaperCode(device, *job);
-    // The model decides only whether A3 and B4 have codes of their own.
+    // The model decides only whether A3 and B4 have codes of their own; a job that prints them as A4 needs no model.
     const MdBase* model = ModelRecordOf(device);
-    if (!paper || (!model && IsOneOf(*paper, {Paper::A3, Paper::B4}))) return;
+    if (!paper || (!model && IsOneOf(*paper, {Paper::A3, Paper::B4}) && !job->PrintsLargePaperAsA4())) return;
 
     SetModelClass(device);
     const SizeCode code = SizeCodeOf(*paper, {.a3AndB4 = model && model->TakesA3AndB4() && !job->PrintsLargePaperAsA4(),

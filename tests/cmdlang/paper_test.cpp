@@ -94,6 +94,9 @@ TEST_F(PaperCommands, EachSizeNeedsOnlyTheRecordsThatItIsTakenFrom) {
     EXPECT_EQ(Size(9), "SPSZ8;");
     EXPECT_EQ(Size(256) + Measures(256), "SPSZ19;SCSZ 0.00,0.00,i;");
     for (const int paper : {8, 12}) EXPECT_EQ(Size(paper), "") << paper;
+    // A job that prints them as A4 needs no model to say so.
+    job.dwPrintFlags = Mask(2);
+    for (const int paper : {8, 12}) EXPECT_EQ(Size(paper), "SPSZ8;") << paper;
 }
 
 TEST_F(PaperCommands, ListedPaperWithoutACodeIsMeasuredWithItsFlapOpen) {
