@@ -192,6 +192,15 @@ TEST_F(DrawnGuidePage, TakesThePagesColoursButNoMoreThanItsDepthHas) {
     EXPECT_EQ(guide.header.biBitCount, 4);
     EXPECT_EQ(guide.colors[15].rgbRed, 77);
     EXPECT_EQ(guide.colors[16].rgbRed, 0);
+
+    // Either surface without a table: the sheet is still drawn, and the guide keeps its own colours.
+    guide.colors[15].rgbRed = 0;
+    for (bool* present : {&pageSurface.hasColorTable, &guide.hasColorTable}) {
+        *present = false;
+        EXPECT_THAT(Draw(), Contains(EndsWith("u\"2205\"")));
+        *present = true;
+    }
+    EXPECT_EQ(guide.colors[15].rgbRed, 0);
 }
 
 // The host makes the guide's bitmap in whatever format the page has, however deep.
@@ -206,7 +215,7 @@ TEST_F(DrawnGuidePage, TakesThePagesDepthWhateverItIs) {
 
 TEST_F(DrawnGuidePage, IsNotDrawnWithoutWhatItNeeds) {
     expectsFailure = true;
-    for (bool* present : {&hasEngine, &hasSettings, &guide.hasBits}) {
+    for (bool* present : {&hasEngine, &hasSettings, &guide.hasBits, &pageSurface.hasHeader, &guide.hasHeader}) {
         *present = false;
         EXPECT_THAT(Draw(), IsEmpty());
         *present = true;
