@@ -25,7 +25,7 @@ void CPDLInit::SendVerbalineF_ON(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineReset(CApiHostDevice& device) {
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (model && model->WantsVerbalineReset()) VerbalineOf(device).Block("RES");
 }
 
@@ -34,22 +34,25 @@ void CPDLInit::SendVerbalineSTM0(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
-    const MdBase* model = CurrentModelOf(device);
-    if (!model || !IsVerbaline(device)) return;
+    if (!IsVerbaline(device)) return;
+    // Without the model data the commands that it calls for are left out; each writer asks the host for itself.
+    const MdBase& model = OrBlank(ModelRecordOf(device));
 
     SendVerbalineStart(device);
     CheckSendJOBT(device);
     SendVerbalineOutputBin(device);
     SendVerbalineJOG(device);
     SendVerbalineSTPC(device);
-    if (model->MakesBooklets() && !model->MakesBookletsWithoutCommand()) SendVerbalineBKLT(device);
-    if (model->WantsPaperSizeReset()) SendVerbalineSPSZReset(device);
+    if (model.MakesBooklets() && !model.MakesBookletsWithoutCommand()) SendVerbalineBKLT(device);
+    if (model.WantsPaperSizeReset()) SendVerbalineSPSZReset(device);
     // Of the languages that this base serves, only PCL takes the custom size in its job block.
-    if (IsPcl5() && model->TakesCustomPaper()) SendVerbalineSCSZ(device);
-    if (m_nPdlId == PdlId::None && model->TakesMediaTypeInJobBlock()) SendVerbalineMTYP(device);
+    if (IsPcl5() && model.TakesCustomPaper()) SendVerbalineSCSZ(device);
+    if (m_nPdlId == PdlId::None && OrBlank(ModelRecordOf(device)).TakesMediaTypeInJobBlock()) {
+        SendVerbalineMTYP(device);
+    }
     SendVerbalineJOBS(device);
     SendVerbalineSIR(device);
-    if (model->IsColorModel() && !model->TakesColorInPjl()) {
+    if (model.IsColorModel() && !model.TakesColorInPjl()) {
         SendVerbalineSCG(device);
         SendVerbalineColorSettings(device);
     }
@@ -62,7 +65,7 @@ void CPDLInit::SendVerbalineJobBlock(CApiHostDevice& device) {
 void CPDLInit::SendVerbalineJobBlockLegacy(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
 
     VerbalineWriter out = VerbalineOf(device);
     out.Open();

@@ -147,7 +147,7 @@ void SendVerbalineColorAdjust(VerbalineWriter& out, const JobSettings& job) {
 }  // namespace
 
 void CPDLInit::SendVerbalineSIR(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const MdBase* model = CurrentModelOf(device);
     if (!job || !model || !model->TakesImageRefinement()) return;
     VerbalineOf(device).Command("SIR", {job->WantsImageRefinement() ? 2 : 0});
@@ -158,8 +158,8 @@ void CPDLInit::SendVerbalineSCG(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineColorSettings(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !model) return;
 
     VerbalineWriter out = VerbalineOf(device);

@@ -71,10 +71,10 @@ u32 PageStapleCount(CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::SendVerbalineSTPL(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !job->IsStapling() || !model || model->TakesFinishingInPjl()) return;
-    const PaperRecord* paper = SelectedPaperOf(device);
+    const PaperRecord* paper = SelectedPaperOf(device, job);
     if (!paper || !paper->bStapleable || (job->IsMixedBinding() && !paper->bStapleableMixed)) return;
 
     if (job->Staple() == StaplePosition::Saddle) {
@@ -83,23 +83,23 @@ void CPDLInit::SendVerbalineSTPL(CApiHostDevice& device) {
         out.Command("FOLD");
         return;
     }
-    const OutputTrayRecord* tray = SelectedOutputTrayOf(device);
+    const OutputTrayRecord* tray = SelectedOutputTrayOf(device, job);
     const bool namedCorners = tray && tray->StaplesNamedCorners();
-    SendChoice(device, "STPL",
-               StapleNumber(job->Staple(), namedCorners, JobPaperCode(device), IsLandscapePage(device)));
+    const Paper paperCode = KnownJobPaperCode(device, *job).value_or(Paper::Custom);
+    SendChoice(device, "STPL", StapleNumber(job->Staple(), namedCorners, paperCode, IsLandscapePage(device)));
 }
 
 void CPDLInit::SendVerbalinePNCH(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !job->IsPunching() || !driver) return;
-    const OutputTrayRecord* tray = SelectedOutputTrayOf(device);
+    const OutputTrayRecord* tray = SelectedOutputTrayOf(device, job);
     SendChoice(device, "PNCH", PunchNumber(job->Punch(), driver->Punch(), tray && tray->HasOneHolePattern()));
 }
 
 void CPDLInit::SendVerbalineSTPC(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !job->IsStapling() || !model || !model->TakesFinishingInPjl()) return;
 
     u32 count = model->TakesJobStapleCount() ? job->JobStapleCount() : job->StapleCount();
@@ -108,8 +108,8 @@ void CPDLInit::SendVerbalineSTPC(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineBKLT(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !job->IsBooklet() || !model || !driver) return;
     // The printer has to hold all the pages to reorder them, and to print on both sides.

@@ -49,8 +49,7 @@ private:
 };
 
 // Every binding but the short edge gets the sheet of the long edge.
-inline bool IsBoundOnShortEdge(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+inline bool IsBoundOnShortEdge(const JobSettings* job) {
     return job && job->BindingEdge() == Binding::ShortEdge;
 }
 

@@ -153,23 +153,13 @@ private:
     const TextSource m_textOf;
 };
 
-// Gives the guide the page's format, upright. False when that is no bitmap's.
-bool CopyFormat(CApiHostSurface& page, CApiHostSurface& guide, bool landscape) {
+// Gives the guide the page's format and colours. False when the page has no format to give.
+bool CopyFormat(CApiHostSurface& page, CApiHostSurface& guide, BITMAPINFOHEADER& header) {
     const BITMAPINFOHEADER* pageHeader = page.GetBitmapInfo();
-    BITMAPINFOHEADER* guideHeader = guide.GetBitmapInfo();
-    if (!pageHeader || !guideHeader) return false;
-
-    BITMAPINFOHEADER header = *pageHeader;
-    // A page that lies top-down gets a guide that lies bottom-up, the order in which the blit reads every bitmap.
-    if (header.biHeight < 0) header.biHeight = ClampToI32(-i64{header.biHeight});
-    if (landscape) std::swap(header.biWidth, header.biHeight);
-    if (header.biWidth <= 0 || header.biHeight <= 0 || header.biBitCount > 32) return false;
-    // Rows are padded, so the size does not survive the exchange of the sides.
-    const u64 size = static_cast<u64>(PaddedRowBytes(header.biWidth, header.biBitCount)) * header.biHeight;
-    if (size > UINT32_MAX) return false;
-    header.biSizeImage = static_cast<u32>(size);
+    if (!pageHeader || !guide.GetBitmapInfo()) return false;
+    header = *pageHeader;
+    // The table of a page cannot hold more colours than its depth has.
     header.biClrUsed = std::min(header.biClrUsed, u32{1} << std::min<u16>(header.biBitCount, 8));
-    *guideHeader = header;
 
     const RGBQUAD* pageColors = page.GetColorTable();
     RGBQUAD* guideColors = guide.GetColorTable();
@@ -177,17 +167,38 @@ bool CopyFormat(CApiHostSurface& page, CApiHostSurface& guide, bool landscape) {
     return true;
 }
 
+// Sets the guide's header, upright. False when its sides make no bitmap.
+bool SetUprightFormat(CApiHostSurface& guide, BITMAPINFOHEADER header, bool landscape) {
+    // A page that lies top-down gets a guide that lies bottom-up, the order in which the blit reads every bitmap.
+    if (header.biHeight < 0) header.biHeight = ClampToI32(-i64{header.biHeight});
+    if (landscape) std::swap(header.biWidth, header.biHeight);
+    if (header.biWidth <= 0 || header.biHeight <= 0) return false;
+    // Rows are padded, so the size does not survive the exchange of the sides.
+    const u64 size = static_cast<u64>(PaddedRowBytes(header.biWidth, header.biBitCount)) * header.biHeight;
+    if (size > UINT32_MAX) return false;
+    header.biSizeImage = static_cast<u32>(size);
+    *guide.GetBitmapInfo() = header;
+    return true;
+}
+
 }  // namespace
 
 bool CPDLInit::DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface) const {
+    const bool ansi = device.GetPlatformKind() == PlatformKind::Ansi;
     CApiHostSettings* settings = device.GetSettings();
+    if (!settings) return false;
+    const DriverSettings* driver = settings->GetDriverSettings();
+    const bool shortEdge = IsBoundOnShortEdge(settings->GetCurrentJobSettings());
+
     CApiHostSurface* page = device.GetPageSurface();
-    const bool landscape = IsLandscapePage(device);
-    if (!settings || !page || !CopyFormat(*page, surface, landscape)) return false;
+    BITMAPINFOHEADER header;
+    if (!page || !CopyFormat(*page, surface, header)) return false;
 
     Size pageSize;
     settings->GetPageSize(&pageSize);
+    const bool landscape = IsLandscapePage(device);
     if (landscape) std::swap(pageSize.cx, pageSize.cy);
+    if (!SetUprightFormat(surface, header, landscape)) return false;
 
     CApiHostEngine* engine = device.GetEngine();
     if (!engine) return false;
@@ -200,17 +211,16 @@ bool CPDLInit::DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surf
     constexpr u8 kWhiteBits = 0xFF;
     std::fill_n(bits, surface.GetBitmapInfo()->biSizeImage, kWhiteBits);
 
-    const bool ansi = device.GetPlatformKind() == PlatformKind::Ansi;
     GuideTexts texts(device);
     const auto textOf = [&](GuideString id) -> Canvas::Text {
         std::u16string text = texts.Load(static_cast<u32>(id));
         if (ansi) return CopyString(text);
         return text;
     };
-    const Language language = JobLanguage(device);
+    const Language language = JobLanguage(*settings, driver);
     const std::unique_ptr<Canvas> canvas = Canvas::OnBitmap(bitmap);
     GuideSheet(*canvas, pageSize, TypographyOf(language, settings->GetPlatformKind()), textOf)
-        .Draw(IsBoundOnShortEdge(device), IsRightToLeft(language));
+        .Draw(shortEdge, IsRightToLeft(language));
     return true;
 }
 

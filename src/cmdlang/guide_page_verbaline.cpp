@@ -69,7 +69,7 @@ public:
     GuideScript(CApiHostDevice& device, u32 codePage)
         : m_device(device),
           m_codePage(codePage),
-          m_form(IsBoundOnShortEdge(device) ? kShortEdge : kLongEdge),
+          m_form(IsBoundOnShortEdge(CurrentJobOf(device)) ? kShortEdge : kLongEdge),
           m_texts(device) {
         if (const auto points = Lookup(kTranslations, JobLanguage(device))) {
             m_points = *points;
@@ -145,8 +145,9 @@ private:
 
 }  // namespace
 
-void CPDLInit::SendVerbalineDuplexGuidePage(CApiHostDevice& device) const {
+u32 CPDLInit::SendVerbalineDuplexGuidePage(CApiHostDevice& device) const {
     GuideScript(device, m_nCodePage).Send();
+    return 1;
 }
 
 }  // namespace pcl5e

@@ -50,7 +50,9 @@ void SendCodeJob(CApiHostDevice& device, JobKind kind, const JobSettings& job, c
 
 void SendVerbalineMailboxJob(CApiHostDevice& device, i16 copies) {
     constexpr i32 kPostToBin = 80;
-    const std::vector<u32> bins = SelectedMailboxBins(device);
+    const JobSettings* job = JobSettingsOf(device);
+    if (!job) return;
+    const std::vector<u32> bins = SelectedMailboxBins(device, *job);
     if (bins.empty()) return;
 
     VerbalineWriter out = VerbalineOf(device);
@@ -65,25 +67,25 @@ void SendVerbalineJOBT(CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::CheckSendJOBT(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const DriverSettings* driver = DriverOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !driver || !model || model->HasFinisher()) return;
 
-    const bool collated = IsCollationAskedEitherWay(device);
+    const bool collated = IsCollationAskedEitherWay(device, job);
     if (PrinterMakesCopies(*job, *driver, *model, collated)) SendVerbalineJOBT(device);
 }
 
 void CPDLInit::SendVerbalineJOBS(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const DriverSettings* driver = DriverOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     const DEVMODEW* devMode = DevModeOf(device);
     if (!job || !driver || !model || !devMode || !OutputOptionOf(device)) return;
     if (model->TakesFinishingInPjl() || job->IsStored()) return;
 
     const i16 copies = devMode->dmCopies;
-    if (PrinterMakesCopies(*job, *driver, *model, IsCollationAsked(device))) {
+    if (PrinterMakesCopies(*job, *driver, *model, IsCollationAsked(device, job))) {
         return VerbalineOf(device).Command("JOBS", {kCopiesOnly, copies, kNoPages, job->BarcodePosition()});
     }
     if (!driver->HasStorageDevice() || !job->IsRetained()) return;

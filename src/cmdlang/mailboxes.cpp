@@ -93,6 +93,22 @@ bool IsVirtualMailboxSelected(size_t index, const JobSettings& job) {
     return job.IsMailboxSelected(index);
 }
 
+namespace {
+
+std::vector<u32> BinsOf(const std::vector<VirtualMailbox>& mailboxes, const JobSettings& job) {
+    BinSet selected;
+    for (size_t index = 0; index < mailboxes.size(); ++index) {
+        if (IsVirtualMailboxSelected(index, job)) selected |= ParseBinRangeList(mailboxes[index].binList);
+    }
+    std::vector<u32> bins;
+    for (u32 bin = 1; bin <= kMaxBin; ++bin) {
+        if (selected[bin - 1]) bins.push_back(bin);
+    }
+    return bins;
+}
+
+}  // namespace
+
 std::vector<VirtualMailbox> LoadVirtualMailboxData(CApiHostDevice& device) {
     const auto count = static_cast<i32>(ReadPrinterNumber(device, "WlVMBCount").value_or(0));
     CApiHostSettings* settings = device.GetSettings();
@@ -124,17 +140,11 @@ BinSet ParseBinRangeList(std::string_view list) {
 std::vector<u32> SelectedMailboxBins(CApiHostDevice& device) {
     const std::vector<VirtualMailbox> mailboxes = LoadVirtualMailboxData(device);
     const JobSettings* job = CurrentJobOf(device);
-    if (!job) return {};
+    return job ? BinsOf(mailboxes, *job) : std::vector<u32>();
+}
 
-    BinSet selected;
-    for (size_t index = 0; index < mailboxes.size(); ++index) {
-        if (IsVirtualMailboxSelected(index, *job)) selected |= ParseBinRangeList(mailboxes[index].binList);
-    }
-    std::vector<u32> bins;
-    for (u32 bin = 1; bin <= kMaxBin; ++bin) {
-        if (selected[bin - 1]) bins.push_back(bin);
-    }
-    return bins;
+std::vector<u32> SelectedMailboxBins(CApiHostDevice& device, const JobSettings& job) {
+    return BinsOf(LoadVirtualMailboxData(device), job);
 }
 
 }  // namespace pcl5e

@@ -32,7 +32,9 @@ bool IsVirtualMailboxSelected(size_t index, const JobSettings& job);
 // The bins of a list such as "1,3-5,10-". A list with one faulty item has none.
 BinSet ParseBinRangeList(std::string_view list);
 
-// The bins of all the mailboxes that the job selects, ascending.
+// The bins of all the mailboxes that the job selects, ascending: by the current job settings, or by those that a
+// reader has asked for itself before the table is loaded.
 std::vector<u32> SelectedMailboxBins(CApiHostDevice& device);
+std::vector<u32> SelectedMailboxBins(CApiHostDevice& device, const JobSettings& job);
 
 }  // namespace pcl5e

@@ -111,7 +111,7 @@ i32 CassetteNumber(i32 source) {
 }  // namespace
 
 void CPDLInit::SendVerbalineMTYP(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const DriverSettings* driver = DriverOf(device);
     const DEVMODEW* devMode = DevModeOf(device);
     if (!devMode || !HasMediaList(device)) return;
@@ -119,7 +119,7 @@ void CPDLInit::SendVerbalineMTYP(CApiHostDevice& device) {
     // A media type would overrule the sources that covers and inserts name.
     const MediaType type = job && job->HasPagesWithOwnSource()
                                ? kAutoMedia
-                               : GetMediaTypeKeyword(devMode->MediaType(), CurrentModelOf(device));
+                               : GetMediaTypeKeyword(devMode->MediaType(), ModelRecordOf(device));
     if (type.code == kAutoMedia.code && driver && driver->OmitsAutoMediaType()) return;
     VerbalineOf(device).Command("MTYP", {type.code});
 }
@@ -130,13 +130,13 @@ void CPDLInit::SendVerbalineMediaTypeComment(CApiHostDevice& device) {
     if (!driver || !driver->WantsPrintManagerComments() || !devMode) return;
 
     const auto media = static_cast<Media>(static_cast<u16>(devMode->dmMediaType));
-    VerbalineOf(device).Comment({"MediaType=", GetMediaTypeKeyword(media, CurrentModelOf(device)).keyword});
+    VerbalineOf(device).Comment({"MediaType=", GetMediaTypeKeyword(media, ModelRecordOf(device)).keyword});
 }
 
 void CPDLInit::SendVerbalinePSRC(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     const DEVMODEW* devMode = DevModeOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!settings || !devMode || !model) return;
 

@@ -215,7 +215,7 @@ PclOrientation CPDLInit::GetPclOrientation(CApiHostDevice& device) {
     if (job->ForcesPortrait()) return Portrait;
 
     const Sheet sheet = SheetOf(device, *job);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (model && UsesFinishEdge(*job, *model)) {
         return TurnedIf(SideTrayTurnsSheet(*model, OutputOptionOf(device)), WithEdge(sheet, PlainRow(sheet)));
     }
@@ -227,7 +227,7 @@ PclOrientation CPDLInit::GetPclOrientation(CApiHostDevice& device) {
 
 PclOrientation CPDLInit::GetPclOrientationFinishing(CApiHostDevice& device) const {
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !model) return GetPclOrientation(device);
     if (job->ForcesPortrait()) return Portrait;
 

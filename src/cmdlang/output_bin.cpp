@@ -70,8 +70,9 @@ i32 FinisherStapleNumber(StaplePosition position, bool landscape, bool shortPape
 
 class OutputBin {
 public:
-    OutputBin(CApiHostDevice& device, const JobSettings& job, const MdBase& model, const OutputOptionRecord& option)
-        : m_device(device), m_out(VerbalineOf(device)), m_job(job), m_model(model), m_option(option) {}
+    // The series comes from the current model data, which may be missing; the kind from the model list.
+    OutputBin(CApiHostDevice& device, const JobSettings& job, const MdBase* current, const OutputOptionRecord& option)
+        : m_device(device), m_out(VerbalineOf(device)), m_job(job), m_pCurrent(current), m_option(option) {}
 
     // For a model whose stack and finishing the PJL header has chosen: only the bin is left to name.
     void SendBinOnly() {
@@ -122,7 +123,7 @@ private:
 
     bool UsesFinisherBins() const {
         return !m_job.HasStapleOutput() && !m_job.HasFinishingOutput() && !m_option.SelectsOptionStack() &&
-               !m_option.SelectsLowerStack() && m_model.HasFinisherBins();
+               !m_option.SelectsLowerStack() && m_pCurrent && m_pCurrent->HasFinisherBins();
     }
 
     void Send(Stack stack, Finishing finishing = Finishing::None) {
@@ -165,6 +166,8 @@ private:
         if (m_job.HasStapleOutput()) return Send(stack);
         if (m_option.SelectsOptionStack()) return Send(Stack::Option);
         if (m_option.SelectsLowerStack()) return Send(Stack::Lower);
+        // Either word depends on the series.
+        if (!m_pCurrent) return;
         if (UsesFinisherBins()) return m_out.Command("MSTK");
         Send(stack);
     }
@@ -172,19 +175,21 @@ private:
     CApiHostDevice& m_device;
     VerbalineWriter m_out;
     const JobSettings& m_job;
-    const MdBase& m_model;
+    const MdBase* m_pCurrent;
     const OutputOptionRecord& m_option;
 };
 
 }  // namespace
 
 void CPDLInit::SendVerbalineOutputBin(CApiHostDevice& device) {
+    const MdBase* current = CurrentModelOf(device);
     const OutputOptionRecord* option = OutputOptionOf(device);
+    if (!option || !option->IsChosen()) return;
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
-    if (!option || !option->IsChosen() || !job || !model) return;
+    const MdBase* model = ModelRecordOf(device);
+    if (!job || !model) return;
 
-    OutputBin bin(device, *job, *model, *option);
+    OutputBin bin(device, *job, current, *option);
     if (model->TakesFinishingInPjl()) {
         bin.SendBinOnly();
     } else {
@@ -193,8 +198,8 @@ void CPDLInit::SendVerbalineOutputBin(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineJOG(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     // The other models get it with their stack.
     if (job && job->HasJobOffset() && model && model->TakesFinishingInPjl()) VerbalineOf(device).Command("JOG");
 }

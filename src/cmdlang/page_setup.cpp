@@ -27,7 +27,7 @@ bool SorterNeedsPageCopies(const MdBase& model, const OutputOptionRecord* option
 
 bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
     const MdBase* model = CurrentModelOf(device);
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!model || !job) return false;
 
     const u32 mask = model->LongEdgeFeedMask();
@@ -35,7 +35,7 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
         const u16 index = job->wPaperIndex;
         return index < 32 && IsPaperListed(device, index) && Bit(mask, index);
     }
-    const PaperRecord* paper = SelectedPaperOf(device);
+    const PaperRecord* paper = SelectedPaperOf(device, job);
     if (!paper) return false;
     if (model->FeedsOnlyLetterAndA4LongEdge()) return IsOneOf(paper->PaperCode(), {Paper::Letter, Paper::A4});
     return IsFedLongEdgeFirst(paper->PaperCode());
@@ -44,13 +44,13 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiHostDevice& device) {
 // A finishing edge that runs along the paper's way exchanges the two bindings.
 bool CPDLInit::ExchangesBindings(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(CurrentJobOf(device));
-    return UsesFinishEdge(job, OrBlank(CurrentModelOf(device))) && FinishesOnLongEdge(job) &&
+    return UsesFinishEdge(job, OrBlank(ModelRecordOf(device))) && FinishesOnLongEdge(job) &&
            !IsLongEdgeFeedPaper(device);
 }
 
 PclDuplex CPDLInit::GetPclDuplexMode(CApiHostDevice& device) {
     JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !model || !driver) return PclDuplex::Simplex;
 
@@ -75,14 +75,14 @@ u16 CPDLInit::GetPclCopies(CApiHostDevice& device) {
     if (!devMode) return 1;
     const auto copies = static_cast<u16>(std::max<i16>(devMode->dmCopies, 1));
 
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     const DriverSettings* driver = DriverOf(device);
     if (!job || !model || !driver) return copies;
 
     if (SorterNeedsPageCopies(*model, OutputOptionOf(device))) return copies;
     if (model->Collates() && !job->CollatesInPrinter() && devMode->dmCollate == 0) return copies;
-    return PrinterRepeatsJob(*job, *driver, *model, IsCollationAsked(device)) ? 1 : copies;
+    return PrinterRepeatsJob(*job, *driver, *model, IsCollationAsked(device, job)) ? 1 : copies;
 }
 
 }  // namespace pcl5e

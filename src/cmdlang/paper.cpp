@@ -1,5 +1,6 @@
 // The paper's size as the printer is told it: by its code, by its measures, by its name, and as the picture frame.
 #include <algorithm>
+#include <optional>
 
 #include "cmdlang/verbaline_gate.h"
 #include "host/job_rules.h"
@@ -194,15 +195,17 @@ u16 Decipoints(i32 dots, i32 resolution) {
 
 void CPDLInit::SendVerbalineSPSZ(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
-    if (!settings || !job || !model || !DevModeOf(device)) return;
+    const JobSettings* job = JobSettingsOf(device);
+    if (!settings || !job) return;
+    const std::optional<Paper> paper = KnownSheetPaperCode(device, *job);
+    // The model decides only whether A3 and B4 have codes of their own; a job that prints them as A4 needs no model.
+    const MdBase* model = ModelRecordOf(device);
+    if (!paper || (!model && IsOneOf(*paper, {Paper::A3, Paper::B4}) && !job->PrintsLargePaperAsA4())) return;
 
     SetModelClass(device);
-    const Paper paper = SheetPaperCode(device);
-    const SizeCode code = SizeCodeOf(paper, {.a3AndB4 = model->TakesA3AndB4() && !job->PrintsLargePaperAsA4(),
-                                             .japaneseEnvelopes = m_bJapaneseEnvelopes,
-                                             .colorJob = paper == Paper::Measured4 && settings->IsColorJob()});
+    const SizeCode code = SizeCodeOf(*paper, {.a3AndB4 = model && model->TakesA3AndB4() && !job->PrintsLargePaperAsA4(),
+                                              .japaneseEnvelopes = m_bJapaneseEnvelopes,
+                                              .colorJob = *paper == Paper::Measured4 && settings->IsColorJob()});
     if (code.second != 0) return VerbalineOf(device).Command("SPSZ", {code.size, code.second});
     VerbalineOf(device).Command("SPSZ", {code.size});
 }
@@ -212,13 +215,14 @@ void CPDLInit::SendVerbalineSPSZReset(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendVerbalineSCSZ(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    if (!job || !DevModeOf(device)) return;
+    const JobSettings* job = JobSettingsOf(device);
+    if (!job) return;
     SetModelClass(device);
-    if (!NeedsMeasures(JobPaperCode(device), job->IsScaled(), m_bJapaneseEnvelopes)) return;
+    const std::optional<Paper> paper = KnownJobPaperCode(device, *job);
+    if (!paper || !NeedsMeasures(*paper, job->IsScaled(), m_bJapaneseEnvelopes)) return;
 
     const CustomSize custom = job->IsScaled() ? job->CustomOutput() : job->CustomPaper();
-    const PaperRecord* listed = SelectedPaperOf(device);
+    const PaperRecord* listed = SelectedPaperOf(device, job);
     const bool hasListedSize =
         listed && (IsMeasuredPaper(listed->PaperCode()) || IsJapaneseEnvelope(listed->PaperCode()));
     const Measures measures = hasListedSize ? ListedMeasures(*listed, custom.metric) : CustomMeasures(custom);

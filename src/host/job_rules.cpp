@@ -23,20 +23,44 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
     return settings ? settings->GetOrientationKind(orientationCode) : OrientationKind::Portrait;
 }
 
+// The job settings are asked for only where the driver settings send the question there.
+template <class JobOf>
+bool CollationAsked(CApiHostDevice& device, JobOf jobOf) {
+    const DriverSettings* driver = DriverOf(device);
+    if (driver && driver->TakesCollationFromJob()) {
+        const JobSettings* job = jobOf();
+        return job && job->CollatesInPrinter();
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    return devMode && devMode->AsksCollation();
+}
+
 }  // namespace
 
 Paper JobPaperCode(CApiHostDevice& device, JobDoor door) {
     const JobSettings* job = door(device);
-    if (job && job->IsScaled()) {
-        const PaperRecord* paper = SelectedPaperOf(device, door);
-        return paper ? paper->PaperCode() : Paper::Custom;
-    }
+    if (job && job->IsScaled()) return KnownJobPaperCode(device, *job).value_or(Paper::Custom);
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode ? devMode->PaperCode() : Paper::Custom;
 }
 
 Paper SheetPaperCode(CApiHostDevice& device, JobDoor door) {
     return HasLayoutOfTwoSizes(device) ? Paper::A3 : JobPaperCode(device, door);
+}
+
+std::optional<Paper> KnownJobPaperCode(CApiHostDevice& device, const JobSettings& job) {
+    if (job.IsScaled()) {
+        const PaperRecord* paper = SelectedPaperOf(device, &job);
+        return paper ? paper->PaperCode() : Paper::Custom;
+    }
+    const DEVMODEW* devMode = DevModeOf(device);
+    if (!devMode) return std::nullopt;
+    return devMode->PaperCode();
+}
+
+std::optional<Paper> KnownSheetPaperCode(CApiHostDevice& device, const JobSettings& job) {
+    const std::optional<Paper> paper = KnownJobPaperCode(device, job);
+    return HasLayoutOfTwoSizes(device) ? Paper::A3 : paper;
 }
 
 OrientationKind PageOrientationKind(CApiHostDevice& device) {
@@ -71,17 +95,19 @@ i32 RequestedCopies(CApiHostDevice& device, JobDoor door) {
 }
 
 bool IsCollationAsked(CApiHostDevice& device, JobDoor door) {
-    const DriverSettings* driver = DriverOf(device);
-    if (driver && driver->TakesCollationFromJob()) {
-        const JobSettings* job = door(device);
-        return job && job->CollatesInPrinter();
-    }
-    const DEVMODEW* devMode = DevModeOf(device);
-    return devMode && devMode->AsksCollation();
+    return CollationAsked(device, [&device, door] { return door(device); });
 }
 
 bool IsCollationAskedEitherWay(CApiHostDevice& device, JobDoor door) {
-    return OrBlank(door(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
+    return IsCollationAskedEitherWay(device, door(device));
+}
+
+bool IsCollationAsked(CApiHostDevice& device, const JobSettings* job) {
+    return CollationAsked(device, [job] { return job; });
+}
+
+bool IsCollationAskedEitherWay(CApiHostDevice& device, const JobSettings* job) {
+    return OrBlank(job).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
 }
 
 bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor door) {
@@ -136,9 +162,11 @@ u32 UiLanguageId(CApiHostSettings& settings) {
 
 Language JobLanguage(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
-    if (!settings) return Language::English;
-    const DriverSettings* driver = settings->GetDriverSettings();
-    return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings->GetLanguageId());
+    return settings ? JobLanguage(*settings, settings->GetDriverSettings()) : Language::English;
+}
+
+Language JobLanguage(CApiHostSettings& settings, const DriverSettings* driver) {
+    return LanguageOf(driver && driver->bLanguageOverride == 1 ? driver->dwLanguage : settings.GetLanguageId());
 }
 
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity) {

@@ -15,6 +15,9 @@ namespace pcl5e {
 Paper JobPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // The same, but A3 for a page layout that joins pages of two sizes.
 Paper SheetPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+// Both by job settings that a reader has asked for itself. Nothing for an unscaled job without its device mode.
+std::optional<Paper> KnownJobPaperCode(CApiHostDevice& device, const JobSettings& job);
+std::optional<Paper> KnownSheetPaperCode(CApiHostDevice& device, const JobSettings& job);
 
 // What the host makes of the current page's orientation code. It may answer neither kind, so each rule tests for the
 // one that it needs. Without page information the page is portrait.
@@ -33,6 +36,9 @@ i32 RequestedCopies(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 bool IsCollationAsked(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // For the commands that heed both, whatever the driver settings say.
 bool IsCollationAskedEitherWay(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+// Both by job settings that a reader has asked for itself.
+bool IsCollationAsked(CApiHostDevice& device, const JobSettings* job);
+bool IsCollationAskedEitherWay(CApiHostDevice& device, const JobSettings* job);
 // Whether the printer can make such copies from one.
 bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor door = CurrentModelOf);
 
@@ -71,6 +77,8 @@ u32 UiLanguageId(CApiHostSettings& settings);
 // What the job itself prints, the guide page and the date stamp of the job's name, honours the override only when its
 // switch is exactly 1. English without a host.
 Language JobLanguage(CApiHostDevice& device);
+// The same from driver settings already asked for.
+Language JobLanguage(CApiHostSettings& settings, const DriverSettings* driver);
 
 // One of the host's string resources, cut to `capacity` with its terminator. Empty when the host has none.
 std::u16string HostString(CApiHostSettings& settings, u32 id, u32 capacity = kMaxPath);

@@ -88,12 +88,18 @@ const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index) {
 }
 
 const PaperRecord* SelectedPaperOf(CApiHostDevice& device, JobDoor door) {
-    const JobSettings* job = door(device);
+    return SelectedPaperOf(device, door(device));
+}
+
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, const JobSettings* job) {
     return job ? PaperAt(device, job->wPaperIndex) : nullptr;
 }
 
 const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, JobDoor door) {
-    const JobSettings* job = door(device);
+    return SelectedOutputTrayOf(device, door(device));
+}
+
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, const JobSettings* job) {
     return job ? OutputTrayAt(device, job->wOutputTrayIndex) : nullptr;
 }
 

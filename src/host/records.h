@@ -40,9 +40,11 @@ const PaperRecord* PaperAt(CApiHostDevice& device, u32 index);
 const InputBinRecord* InputBinAt(CApiHostDevice& device, u32 index);
 const OutputTrayRecord* OutputTrayAt(CApiHostDevice& device, u32 index);
 
-// The entries that the job settings select.
+// The entries that the job settings select: through a door, or in settings that a reader has asked for itself.
 const PaperRecord* SelectedPaperOf(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+const PaperRecord* SelectedPaperOf(CApiHostDevice& device, const JobSettings* job);
 const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+const OutputTrayRecord* SelectedOutputTrayOf(CApiHostDevice& device, const JobSettings* job);
 
 bool HasMediaList(CApiHostDevice& device);
 

@@ -102,8 +102,8 @@ public:
 
     // cmdlang/guide_page_drawn.cpp. False when the host cannot give the surface a bitmap to draw into.
     bool DrawDuplexGuidePage(CApiHostDevice& device, CApiHostSurface& surface) const;
-    // cmdlang/guide_page_verbaline.cpp. The printer draws the same sheet, and ejects it.
-    void SendVerbalineDuplexGuidePage(CApiHostDevice& device) const;
+    // cmdlang/guide_page_verbaline.cpp. The printer draws the same sheet, and ejects it. Always 1: nothing can fail.
+    u32 SendVerbalineDuplexGuidePage(CApiHostDevice& device) const;
 
     // pjl/job_header.cpp
     void SendPJLJobHeader(CApiHostDevice& device);

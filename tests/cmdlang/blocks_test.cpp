@@ -176,6 +176,10 @@ TEST_F(Blocks, MissingRecordLeavesOutWhatNeedsItAndNoBlockOpen) {
     EXPECT_EQ(Sent(&CPDLInit::SendVerbalineJobBlock),
               "!R!JOBT;STAK51;MSTK1;PNCH52;STPL50;BKLT1;SPSZ0,0;SIR2;SCG;CMOD 1;GLOS 0;CRES;GRAY 0;EXIT;"
               "!R! CMNT Paper=CUSTOM; EXIT;");
+    // The comments name the paper and the media without the model data.
+    settings.missing = {.model = true};
+    EXPECT_EQ(Sent(&CPDLInit::SendVerbalineJobBlock),
+              "!R!EXIT;!R! CMNT Paper=CUSTOM; EXIT;!R! CMNT MediaType=THICK; EXIT;");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
 
     std::string Send() {
         writes = 0;
-        CPDLInit().SendVerbalineDuplexGuidePage(*this);
+        EXPECT_EQ(CPDLInit().SendVerbalineDuplexGuidePage(*this), 1U);
         EXPECT_EQ(writes, 1);
         return TakeOutput();
     }
@@ -192,11 +192,30 @@ TEST_F(DrawnGuidePage, TakesThePagesColoursButNoMoreThanItsDepthHas) {
     EXPECT_EQ(guide.header.biBitCount, 4);
     EXPECT_EQ(guide.colors[15].rgbRed, 77);
     EXPECT_EQ(guide.colors[16].rgbRed, 0);
+
+    // Either surface without a table: the sheet is still drawn, and the guide keeps its own colours.
+    guide.colors[15].rgbRed = 0;
+    for (bool* present : {&pageSurface.hasColorTable, &guide.hasColorTable}) {
+        *present = false;
+        EXPECT_THAT(Draw(), Contains(EndsWith("u\"2205\"")));
+        *present = true;
+    }
+    EXPECT_EQ(guide.colors[15].rgbRed, 0);
+}
+
+// The host makes the guide's bitmap in whatever format the page has, however deep.
+TEST_F(DrawnGuidePage, TakesThePagesDepthWhateverItIs) {
+    pageSurface.Reset({8, 8});
+    pageSurface.header.biBitCount = 64;
+    EXPECT_THAT(Draw(), Contains(EndsWith("u\"2205\"")));
+    EXPECT_EQ(guide.header.biBitCount, 64);
+    EXPECT_EQ(guide.header.biSizeImage, 8U * 8 * 8);
+    EXPECT_THAT(bits, AllOf(testing::SizeIs(512), Each(0xFF)));
 }
 
 TEST_F(DrawnGuidePage, IsNotDrawnWithoutWhatItNeeds) {
     expectsFailure = true;
-    for (bool* present : {&hasEngine, &hasSettings, &guide.hasBits}) {
+    for (bool* present : {&hasEngine, &hasSettings, &guide.hasBits, &pageSurface.hasHeader, &guide.hasHeader}) {
         *present = false;
         EXPECT_THAT(Draw(), IsEmpty());
         *present = true;

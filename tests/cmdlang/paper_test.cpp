@@ -78,6 +78,27 @@ TEST_F(PaperCommands, CustomSizeIsThePapersOrForAScaledJobTheOutputs) {
     EXPECT_EQ(Sent(&CPDLInit::SendVerbalineSPSZ), "SPSZ19;");
 }
 
+// A scaled job is sized by the entry of the paper list, an unscaled one by the device mode; the model only tells
+// whether A3 and B4 have codes of their own.
+TEST_F(PaperCommands, EachSizeNeedsOnlyTheRecordsThatItIsTakenFrom) {
+    job.dwCustomOutputWidth = 8500;
+    job.dwCustomOutputHeight = 14000;
+    settings.missing.devMode = true;
+    Scale();
+    EXPECT_EQ(Size(1), "SPSZ6;");
+    EXPECT_EQ(Measures(256), "SCSZ 8.50,14.00,i;");
+    job.dwZoom = 0xFFFFFFFF;
+    EXPECT_EQ(Size(1) + Measures(256), "");
+
+    settings.missing = {.model = true};
+    EXPECT_EQ(Size(9), "SPSZ8;");
+    EXPECT_EQ(Size(256) + Measures(256), "SPSZ19;SCSZ 0.00,0.00,i;");
+    for (const int paper : {8, 12}) EXPECT_EQ(Size(paper), "") << paper;
+    // A job that prints them as A4 needs no model to say so.
+    job.dwPrintFlags = Mask(2);
+    for (const int paper : {8, 12}) EXPECT_EQ(Size(paper), "SPSZ8;") << paper;
+}
+
 TEST_F(PaperCommands, ListedPaperWithoutACodeIsMeasuredWithItsFlapOpen) {
     PaperRecord& paper = SetPaper(73);
     paper.wPaperWidth = 900;
