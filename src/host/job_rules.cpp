@@ -61,19 +61,19 @@ std::optional<Size> PrintableArea(CApiHostDevice& device) {
     return area;
 }
 
-i32 RequestedCopies(CApiHostDevice& device) {
+i32 RequestedCopies(CApiHostDevice& device, JobDoor jobOf) {
     if (OrBlank(DriverOf(device)).TakesCopiesFromDevMode()) {
         const DEVMODEW* devMode = DevModeOf(device);
         return devMode ? devMode->dmCopies : 1;
     }
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = jobOf(device);
     return job ? job->wCopies : 1;
 }
 
-bool IsCollationAsked(CApiHostDevice& device) {
+bool IsCollationAsked(CApiHostDevice& device, JobDoor jobOf) {
     const DriverSettings* driver = DriverOf(device);
     if (driver && driver->TakesCollationFromJob()) {
-        const JobSettings* job = CurrentJobOf(device);
+        const JobSettings* job = jobOf(device);
         return job && job->CollatesInPrinter();
     }
     const DEVMODEW* devMode = DevModeOf(device);
@@ -84,8 +84,8 @@ bool IsCollationAskedEitherWay(CApiHostDevice& device) {
     return OrBlank(CurrentJobOf(device)).CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
 }
 
-bool CanCollateInPrinter(CApiHostDevice& device) {
-    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(CurrentModelOf(device)).Collates();
+bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor modelOf) {
+    return OrBlank(DriverOf(device)).HasCopyDevice() || OrBlank(modelOf(device)).Collates();
 }
 
 bool CanKeepJobs(const MdBase& model, const DriverSettings& driver) {

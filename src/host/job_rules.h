@@ -25,15 +25,19 @@ OrientationKind JobOrientationKind(CApiHostDevice& device);
 // The current page's printable area, in dots. Nothing without page information.
 std::optional<Size> PrintableArea(CApiHostDevice& device);
 
+// One of the two doors to a record (host/records.h), for the rules that some writers ask through the other door.
+using JobDoor = JobSettings* (*)(CApiHostDevice& device);
+using ModelDoor = const MdBase* (*)(CApiHostDevice& device);
+
 // The copies that the user asked for, from the record that the driver settings name. 1 when that is missing.
-i32 RequestedCopies(CApiHostDevice& device);
+i32 RequestedCopies(CApiHostDevice& device, JobDoor jobOf = CurrentJobOf);
 
 // Whether the job asks for collated copies: by its own flag where the driver settings say so, else by the device mode.
-bool IsCollationAsked(CApiHostDevice& device);
+bool IsCollationAsked(CApiHostDevice& device, JobDoor jobOf = CurrentJobOf);
 // For the commands that heed both, whatever the driver settings say.
 bool IsCollationAskedEitherWay(CApiHostDevice& device);
 // Whether the printer can make such copies from one.
-bool CanCollateInPrinter(CApiHostDevice& device);
+bool CanCollateInPrinter(CApiHostDevice& device, ModelDoor modelOf = CurrentModelOf);
 
 // Whether the printer has a device on which a job can stay after it has been printed.
 bool CanKeepJobs(const MdBase& model, const DriverSettings& driver);

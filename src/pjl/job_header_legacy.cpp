@@ -65,10 +65,11 @@ void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
 
 void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
     const LegacyOptionTable& options = OrBlank(LegacyOptionsOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     SendJobOpening(device);
     if (options.Has(LegacyOption::PageProtect)) SendPJL_SETPAGEPROTECT(device);
     SendPJL_SETRESOLUTION(device);
-    SendPJL_SETKRESOLUTIONCONVERSION(device);
+    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
     SendPJL_SETBITSPERPIXEL(device);
     SendEcoLines(device);
     SendPJL_SETZVPM2(device);
