@@ -86,6 +86,13 @@ TEST_F(JobStorage, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
     }
 }
 
+// The retention word follows the box name in the record.
+TEST_F(JobStorage, ABoxNameThatFillsItsEightBytesEndsThere) {
+    std::string_view("12345678").copy(job.szMailboxName, sizeof job.szMailboxName);
+    job.dwRetention = 'K' | 'K' << 8 | 'K' << 16 | 'K' << 24;
+    EXPECT_THAT(Lines(kStored | 8), testing::StartsWith("@PJL SET MBOX=12345678\r\n"));
+}
+
 TEST_F(JobStorage, AJobThatIsNotStoredGetsSetsOnlyFromAPrinterThatCollates) {
     constexpr u32 kByJobFlag = 1U << 12;
     const std::tuple<u32, u32, bool, std::string> cases[] = {
