@@ -96,8 +96,9 @@ void CPDLInit::SendPJL_SETMTANDEM(CApiHostDevice& device) {
 
 void CPDLInit::SendPJL_SETQTY(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
-    if (!devMode) return;
     const bool printerCopies = OrBlank(DriverOf(device)).HasCopyDevice() && IsCollationAskedEitherWay(device);
+    // Only the printer's copies need the device mode's count.
+    if (printerCopies && !devMode) return;
     PjlWriter(device).Set("QTY", printerCopies ? devMode->dmCopies : 1, PjlEnd::CrLf);
 }
 

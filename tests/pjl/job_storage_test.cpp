@@ -71,6 +71,10 @@ TEST_F(JobStorage, EachModeHasItsLinesAndMostNeedAStorageDevice) {
     EXPECT_THAT(Lines(kStored | 1), HasSubstr("PROOF"));
     job.dwJobFlags = 0;
     EXPECT_THAT(Lines(kStored | 9), testing::EndsWith("@PJL SET QTY=1\r\n"));
+    settings.missing.devMode = true;
+    EXPECT_THAT(Lines(kStored | 9), testing::EndsWith("@PJL SET QTY=1\r\n")) << "no count to ask the device mode for";
+    EXPECT_THAT(Lines(kStored | 1), testing::EndsWith(kNames));
+    settings.missing.devMode = false;
     model.dwModelFlags4 = 0;
     EXPECT_EQ(Lines(kStored | 1), "");
 }
