@@ -49,12 +49,11 @@ struct DriverSettings {
     u8 bLoginPasswordPlain;
     u8 bLoginNoHostValue;
     char szLoginId0[17];
-    char szLoginPassword0[kMaxPath];
-    u8 unread1300[624];
+    // The layout gives the two texts no size: each may run up to the field that follows it.
+    char szLoginPassword0[884];
     char szLoginId1[129];
     char szLoginPassword1[129];
-    char szLoginIdAlt[kMaxPath];
-    u8 unread2442[390];
+    char szLoginIdAlt[650];
     u8 bPrintManager;
     u8 bPrintManagerLogin;
     u8 unread2834[774];

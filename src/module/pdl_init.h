@@ -150,7 +150,7 @@ public:
     static void SendLegacyInsertLines(CApiHostDevice& device, const LegacyOptionTable& options);
 
     // pjl/color_lines.cpp. The restriction is written into the host's job settings, for every later reader to see.
-    static void EnforceColorRestriction(CApiHostDevice& device);
+    static void EnforceColorRestriction(CApiHostDevice& device, JobSettings* job, const MdBase& model);
     void SendColorLines(CApiHostDevice& device) const;
     static void SendPJL_SETKCOLORPRODUCT(CApiHostDevice& device);
 

@@ -24,13 +24,15 @@ bool IsUseJobAccountClient(const CPDLInit& init, CApiHostDevice& device) {
     return driver && driver->HasJobAccounting() && !init.GetJobAccountID(device, "QdUseJobAccountClient").empty();
 }
 
-// Nothing when the job carries no accounting line.
-std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice& device, bool quoted) {
+// The settings of a job that carries an accounting line, whichever form the model takes; null for any other.
+const DriverSettings* AccountedDriver(const CPDLInit& init, CApiHostDevice& device) {
     const DriverSettings* driver = DriverOf(device);
-    if (!driver || !driver->HasJobAccounting()) return std::nullopt;
-    const std::string ownCode(TextOf(driver->szAccountCode));
-    if (ownCode.empty() && !IsUseJobAccountClient(init, device)) return std::nullopt;
+    if (!driver || !driver->HasJobAccounting()) return nullptr;
+    return !TextOf(driver->szAccountCode).empty() || IsUseJobAccountClient(init, device) ? driver : nullptr;
+}
 
+std::string TakeAccountCode(const CPDLInit& init, CApiHostDevice& device, const DriverSettings& driver, bool quoted) {
+    const std::string ownCode(TextOf(driver.szAccountCode));
     std::optional<std::string> code;
     bool asksPrinterData = true;
     if (IsClientJob(device)) {
@@ -38,7 +40,7 @@ std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice&
         asksPrinterData = !code && quoted && RunsInSandboxedBrowser() && !IsUseJobAccountClient(init, device);
         CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
     }
-    if (asksPrinterData && driver->bAccountFromHost != 0) {
+    if (asksPrinterData && driver.bAccountFromHost != 0) {
         code = CodeOf(ReadPrinterData(device, kHandedCode), quoted ? kMaxCode : kMaxUnquotedStoredCode);
     }
     return code.value_or(ownCode);
@@ -46,18 +48,22 @@ std::optional<std::string> TakeAccountCode(const CPDLInit& init, CApiHostDevice&
 
 }  // namespace
 
+// The two forms ask for the model data through different doors.
 void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiHostDevice& device) const {
-    const MdBase* model = CurrentModelOf(device);
+    const DriverSettings* driver = AccountedDriver(*this, device);
+    if (!driver) return;
+    const MdBase* model = ModelRecordOf(device);
     if (!model || !model->QuotesAccountCode() || !model->TakesJobAccounting()) return;
-    const auto code = TakeAccountCode(*this, device, true);
-    if (code) PjlWriter(device).Quoted("KJOBMANAGERCODE", *code);
+    PjlWriter(device).Quoted("KJOBMANAGERCODE", TakeAccountCode(*this, device, *driver, true));
 }
 
 void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiHostDevice& device) const {
+    const DriverSettings* driver = AccountedDriver(*this, device);
+    if (!driver) return;
+    // The unquoted form asks for the model data through the other door.
     const MdBase* model = CurrentModelOf(device);
     if (!model || model->QuotesAccountCode()) return;
-    const auto code = TakeAccountCode(*this, device, false);
-    if (code) PjlWriter(device).Set("MJOBMANAGERCODE", *code, PjlEnd::CrLf);
+    PjlWriter(device).Set("MJOBMANAGERCODE", TakeAccountCode(*this, device, *driver, false), PjlEnd::CrLf);
 }
 
 }  // namespace pcl5e

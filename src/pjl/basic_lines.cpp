@@ -79,7 +79,7 @@ void CPDLInit::SendPJL_SETBITSPERPIXEL(CApiHostDevice& device) const {
 void CPDLInit::SendEcoLines(CApiHostDevice& device) {
     const JobSettings* job = CurrentJobOf(device);
     if (!job) return;
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     PjlWriter pjl(device);
     if (model.HasEcoLevels()) {
         SendPJL_SETKECOPRNLEVEL(pjl, job->EcoLevel());

@@ -32,7 +32,7 @@ void SendReadingDirection(PjlWriter& pjl, const JobSettings& job) {
 }  // namespace
 
 void CPDLInit::SendPJL_SETKBOOKLET(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const JobSettings& job = OrBlank(JobSettingsOf(device));
     PjlWriter pjl(device);
     if (const u32 sheets = TwoPartSheetCount(job)) {
         SendFold(pjl, "TWO", sheets);

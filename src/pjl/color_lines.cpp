@@ -101,15 +101,15 @@ void SendAdjustments(PjlWriter& pjl, const JobSettings& job) {
 
 }  // namespace
 
-void CPDLInit::EnforceColorRestriction(CApiHostDevice& device) {
-    JobSettings* job = CurrentJobOf(device);
-    if (!job || !OrBlank(CurrentModelOf(device)).TakesColorInPjl() || job->OverridesColorRestriction()) return;
+void CPDLInit::EnforceColorRestriction(CApiHostDevice& device, JobSettings* job, const MdBase& model) {
+    if (!job || !model.TakesColorInPjl() || job->OverridesColorRestriction()) return;
     if (job->AsksMono() || OrBlank(DriverOf(device)).IsColorRestricted()) job->ForceMono();
 }
 
 void CPDLInit::SendColorLines(CApiHostDevice& device) const {
-    EnforceColorRestriction(device);
-    const JobSettings* job = CurrentJobOf(device);
+    // The colour block of the header reads the job-record list's block.
+    JobSettings* job = JobSettingsOf(device);
+    EnforceColorRestriction(device, job, OrBlank(ModelRecordOf(device)));
     if (!job) return;
     PjlWriter pjl(device);
     if (m_nPdlId == PdlId::None || m_nPdlId == PdlId::ColorPcl) {

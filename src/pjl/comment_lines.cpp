@@ -14,18 +14,19 @@ constexpr size_t kListedInserts = 10;
 constexpr u16 kFirstLaterInsertPage = 3;
 constexpr u16 kLastInsertPage = 255;
 
+// The two comments read the job-record list's block and the model list's entry.
 i32 CopyCount(CApiHostDevice& device) {
     CApiHostSettings* settings = device.GetSettings();
     if (settings && settings->GetPlatformKind() == PlatformKind::Ansi) return static_cast<i16>(device.GetCopyCount());
-    return RequestedCopies(device);
+    return RequestedCopies(device, JobSettingsOf);
 }
 
 // QTY: the printer collates the copies. SQTY: the sender does. COPY: nobody.
 std::string CopiesItem(CApiHostDevice& device) {
     const i32 copies = CopyCount(device);
     std::string keyword = " COPY ";
-    if (IsCollationAsked(device)) {
-        if (CanCollateInPrinter(device)) {
+    if (IsCollationAsked(device, JobSettingsOf)) {
+        if (CanCollateInPrinter(device, ModelRecordOf)) {
             keyword = " QTY ";
         } else if (copies > 1 && CPDLInit::GetPclCopies(device) == 1) {
             keyword = " SQTY ";
@@ -50,13 +51,13 @@ bool PrintsInColor(CApiHostDevice& device, const MdBase& model, const JobSetting
 }
 
 void SendPJL_COMMENTINFO(CApiHostDevice& device) {
-    JobSettings* job = CurrentJobOf(device);
+    JobSettings* job = JobSettingsOf(device);
     if (!job) return;
 
     // The comment tells what will be printed, not what was asked for.
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (model && !CanPrintDuplex(*model, OrBlank(DriverOf(device)))) job->ClearDuplex();
-    CPDLInit::EnforceColorRestriction(device);
+    CPDLInit::EnforceColorRestriction(device, job, OrBlank(model));
 
     std::string items = "NUP " + Decimal(job->wPagesPerSheet) + ";";
     items += job->HasEitherDuplex() ? " DUPLEX ON;" : " DUPLEX OFF;";
@@ -93,7 +94,7 @@ void CPDLInit::SendJobComments(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_COMMENTOVRA(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     std::string items = "UP " + Decimal(job->wPagesPerSheet) + ";" + CopiesItem(device);
     if (job->HasCover() || job->HasCoverSource()) {

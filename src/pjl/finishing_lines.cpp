@@ -230,7 +230,7 @@ void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
 
 void CPDLInit::SendFinishingLines(CApiHostDevice& device) {
     SendPJL_SETKBOOKLET(device);
-    if (OrBlank(CurrentModelOf(device)).TakesFinishEdge()) SendFeedEdgeLines(device);
+    if (OrBlank(ModelRecordOf(device)).TakesFinishEdge()) SendFeedEdgeLines(device);
     SendPJL_SETOUTBIN(device);
     SendPJL_SETKFOLD(device);
     if (HasNewFinisher(device)) {

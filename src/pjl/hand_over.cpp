@@ -52,6 +52,13 @@ std::u16string SecondPrinterKeyPath(CApiHostSettings& settings, const std::u16st
     return std::u16string(TextOf(path));
 }
 
+// The host's conversion is told no size: a unit for each byte is room for any result, and more is spare.
+std::u16string WidenedByHost(CApiHostSettings& settings, const char* text) {
+    std::u16string wide(std::string_view(text).size() + kMaxPath, 0);
+    settings.NarrowToWide(wide.data(), text);
+    return std::u16string(UpToTerminator<char16_t>(wide));
+}
+
 using OpenKey = UserKey(const std::u16string& path);
 
 std::vector<u8> ReadHandedValue(const CPDLInit& init, CApiHostDevice& device, const char* name, OpenKey* open) {
@@ -61,10 +68,12 @@ std::vector<u8> ReadHandedValue(const CPDLInit& init, CApiHostDevice& device, co
 
     const std::u16string firstName(TextAt(settings->GetPrinterName()));
     const std::u16string printer = RunsInPrintBridge() ? ClientPrinterName(root).value_or(firstName) : firstName;
-    auto value = open(init.CopyString(PrinterKeyPath(*settings, init.CopyString(printer)))).Read(WidenBytes(name));
+    auto value = open(init.CopyString(PrinterKeyPath(*settings, init.CopyString(printer))))
+                     .Read(init.CopyString(std::string_view(name)));
     if (!value) {
         const std::u16string secondName(TextAt(settings->GetPrinterNameAlt()));
-        if (secondName != firstName) value = open(SecondPrinterKeyPath(*settings, secondName)).Read(WidenBytes(name));
+        const UserKey second = secondName != firstName ? open(SecondPrinterKeyPath(*settings, secondName)) : UserKey();
+        if (second) value = second.Read(WidenedByHost(*settings, name));
     }
     return value ? std::move(value->bytes) : std::vector<u8>();
 }

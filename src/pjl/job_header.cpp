@@ -6,23 +6,22 @@
 namespace pcl5e {
 namespace {
 
-bool IsKeptInPrinter(CApiHostDevice& device) {
+bool IsKeptInPrinter(CApiHostDevice& device, const MdBase& model) {
     const JobSettings& job = OrBlank(CurrentJobOf(device));
-    const MdBase& model = OrBlank(CurrentModelOf(device));
     const DriverSettings& driver = OrBlank(DriverOf(device));
     return (job.IsStored() || job.IsRetained() || job.HasJobProcess()) && CanKeepJobs(model, driver);
 }
 
-void SendJobReference(CPDLInit& init, CApiHostDevice& device, platform::Library& ipHelper) {
+void SendJobReference(CPDLInit& init, CApiHostDevice& device, const MdBase& model, platform::Library& ipHelper) {
     if (!ipHelper) ipHelper = platform::LoadIpHelper();
-    if (!ipHelper || IsFirstAnsiPlatform(device) || IsKeptInPrinter(device)) return;
+    if (!ipHelper || IsFirstAnsiPlatform(device) || IsKeptInPrinter(device, model)) return;
     init.SendPJL_SETKPJRI(device);
     CPDLInit::SendPJL_COMMENTOVRA(device);
 }
 
-void SendAccessLines(CPDLInit& init, CApiHostDevice& device) {
+void SendAccessLines(CPDLInit& init, CApiHostDevice& device, const MdBase& model) {
     init.SendPJL_SETKJOBMANAGERCODE(device);
-    if (OrBlank(CurrentModelOf(device)).TakesJobAccounting()) init.SendPJL_SETMJOBMANAGERCODE(device);
+    if (model.TakesJobAccounting()) init.SendPJL_SETMJOBMANAGERCODE(device);
     init.SendPJL_SETZVPM2(device);
     init.SendPJL_SETKLOGIN(device);
     init.SendPJL_SETUSERBOX(device);
@@ -32,17 +31,18 @@ void SendAccessLines(CPDLInit& init, CApiHostDevice& device) {
 }  // namespace
 
 void CPDLInit::SendPJLJobHeader(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    // The header's gates read the model list's own entry.
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (model.WantsFOffAndFOn()) SendVerbalineF_OF(device);
     SendJobOpening(device);
     SendPJL_SETRESOLUTION(device);
-    SendPJL_SETKRESOLUTIONCONVERSION(device);
+    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
     SendPJL_SETBITSPERPIXEL(device);
     SendJobComments(device);
-    if (model.TakesJobReference()) SendJobReference(*this, device, m_hIpHelper);
+    if (model.TakesJobReference()) SendJobReference(*this, device, model, m_hIpHelper);
     SendEcoLines(device);
     SendFinishingLines(device);
-    SendAccessLines(*this, device);
+    SendAccessLines(*this, device, model);
     if (model.TakesSpoolPrint()) SendPJL_SETKJOBSPOOLPRINT(device);
     if (model.TakesTandem()) SendPJL_SETMTANDEM(device);
 

@@ -65,10 +65,11 @@ void SendPJL_SETMJOBRESERVE(CApiHostDevice& device) {
 
 void CPDLInit::SendPJLJobHeaderLegacy(CApiHostDevice& device) {
     const LegacyOptionTable& options = OrBlank(LegacyOptionsOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     SendJobOpening(device);
     if (options.Has(LegacyOption::PageProtect)) SendPJL_SETPAGEPROTECT(device);
     SendPJL_SETRESOLUTION(device);
-    SendPJL_SETKRESOLUTIONCONVERSION(device);
+    if (model.wColorDepthMode != 0) SendPJL_SETKRESOLUTIONCONVERSION(device);
     SendPJL_SETBITSPERPIXEL(device);
     SendEcoLines(device);
     SendPJL_SETZVPM2(device);
@@ -95,8 +96,9 @@ void CPDLInit::SendPJL_SETMTANDEM(CApiHostDevice& device) {
 
 void CPDLInit::SendPJL_SETQTY(CApiHostDevice& device) {
     const DEVMODEW* devMode = DevModeOf(device);
-    if (!devMode) return;
     const bool printerCopies = OrBlank(DriverOf(device)).HasCopyDevice() && IsCollationAskedEitherWay(device);
+    // Only the printer's copies need the device mode's count.
+    if (printerCopies && !devMode) return;
     PjlWriter(device).Set("QTY", printerCopies ? devMode->dmCopies : 1, PjlEnd::CrLf);
 }
 

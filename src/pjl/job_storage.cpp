@@ -133,12 +133,13 @@ bool CanHoldJobs(const DriverSettings& driver, const MdBase& model) {
 // QTY has the printer make collated sets of the whole job; COPIES repeats each page.
 void SendCopies(CApiHostDevice& device, const JobSettings& job, const DriverSettings& driver) {
     const DEVMODEW* devMode = DevModeOf(device);
-    if (!devMode) return;
     PjlWriter pjl(device);
-    if (job.IsStored()) {
-        pjl.Set("QTY", IsJobProcess(job.Storage()) && !job.CollatesInPrinter() ? 1 : devMode->dmCopies, PjlEnd::CrLf);
-        return;
+    // A single set of a job that the printer processes needs no count from the device mode.
+    if (job.IsStored() && IsJobProcess(job.Storage()) && !job.CollatesInPrinter()) {
+        return pjl.Set("QTY", 1, PjlEnd::CrLf);
     }
+    if (!devMode) return;
+    if (job.IsStored()) return pjl.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);
     if (driver.OmitsCopiesLine()) return;
     if (CanCollateInPrinter(device) && IsCollationAsked(device)) {
         pjl.Set("QTY", devMode->dmCopies, PjlEnd::CrLf);

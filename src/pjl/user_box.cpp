@@ -58,7 +58,7 @@ u16 BoxNumberOf(std::span<const u8> value) {
 void CPDLInit::SendPJL_SETUSERBOX(CApiHostDevice& device) const {
     CApiHostSettings* settings = device.GetSettings();
     const DriverSettings* driver = DriverOf(device);
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!settings || !driver || !job || !driver->HasStorageDevice() || !job->GoesToUserBox()) return;
 
     const std::u16string_view document = TextAt(device.GetDocumentName());

@@ -40,7 +40,7 @@ bool IsUseUserLoginClient(const CPDLInit& init, CApiHostDevice& device) {
 
 void CPDLInit::SendPJL_SETKLOGIN(CApiHostDevice& device) const {
     const DriverSettings* driver = DriverOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!driver || !model || driver->bUserLogin == 0 || driver->bPrintManagerLogin != 0) return;
 
     const bool isClientJob = IsClientJob(device);

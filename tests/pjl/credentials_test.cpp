@@ -145,6 +145,17 @@ TEST_F(UserLogin, AnIdThatFillsItsFieldEndsThere) {
     EXPECT_EQ(Lines(), LoginLines(std::string(129, 'j'), "pw1"));
 }
 
+// The record gives the first password and the alternate id no size: each ends at its 0, or at the next setting.
+TEST_F(UserLogin, TheFirstPasswordAndTheAlternateIdAreReadToTheirEnd) {
+    const std::string password(300, 'p');
+    const std::string id(400, 'a');
+    auto* record = reinterpret_cast<char*>(&driver);
+    password.copy(record + 1040, password.size());
+    id.copy(record + 2182, id.size());
+    model.wLoginIdAlt = 1;
+    EXPECT_EQ(Lines(), LoginLines(id, password));
+}
+
 TEST_F(UserLogin, InTheSandboxedBrowserOnlyTheAlternateIdAndTheSecondPasswordComeFromThePrinterData) {
     StoreInPrinterData(Scramble("kept", 130));
     settings.clientJob = true;

@@ -37,6 +37,21 @@ TEST_F(HandOverValues, AreTriedUnderTheSecondNameWhenTheFirstKeyLacksThem) {
     EXPECT_EQ(Code(), "first");
 }
 
+// On code page 1252 the module copies a name's bytes as they are; the host converts 0x80 to the euro sign.
+TEST_F(HandOverValues, UnderTheSecondNameAreAskedForByTheNameThatTheHostConverts) {
+    Machine().ansiCodePage = 1252;
+    settings.printerNameAlt = u"Alt";
+    Machine().processHive[kPrinterKey].values[u"Co\u0080"] = BinaryValue("first");
+    Machine().processHive[kClientRoot + u"\\Alt"].values[u"Co€"] = BinaryValue("second");
+    const auto code = [&] {
+        const std::vector<u8> value = CPDLInit().GetJobAccountID(host, "Co\x80");
+        return std::string(value.begin(), value.end());
+    };
+    EXPECT_EQ(code(), "first");
+    Machine().processHive[kPrinterKey].values.clear();
+    EXPECT_EQ(code(), "second");
+}
+
 TEST_F(HandOverValues, FollowTheClientsPrinterNameOnlyInThePrintBridge) {
     Put(Machine().processHive, u"Office Printer", "host's");
     Put(Machine().processHive, u"Named", "client's");

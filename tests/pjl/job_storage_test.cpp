@@ -71,6 +71,10 @@ TEST_F(JobStorage, EachModeHasItsLinesAndMostNeedAStorageDevice) {
     EXPECT_THAT(Lines(kStored | 1), HasSubstr("PROOF"));
     job.dwJobFlags = 0;
     EXPECT_THAT(Lines(kStored | 9), testing::EndsWith("@PJL SET QTY=1\r\n"));
+    settings.missing.devMode = true;
+    EXPECT_THAT(Lines(kStored | 9), testing::EndsWith("@PJL SET QTY=1\r\n")) << "no count to ask the device mode for";
+    EXPECT_THAT(Lines(kStored | 1), testing::EndsWith(kNames));
+    settings.missing.devMode = false;
     model.dwModelFlags4 = 0;
     EXPECT_EQ(Lines(kStored | 1), "");
 }
@@ -84,6 +88,13 @@ TEST_F(JobStorage, TheBoxNameGoesAsItStandsUnlessAControlByteCouldEndItsLine) {
                                                                       "\r\n@PJL SET MJOBPROCESS=PRIVATEDATA \r\n"))
             << name;
     }
+}
+
+// The retention word follows the box name in the record.
+TEST_F(JobStorage, ABoxNameThatFillsItsEightBytesEndsThere) {
+    std::string_view("12345678").copy(job.szMailboxName, sizeof job.szMailboxName);
+    job.dwRetention = 'K' | 'K' << 8 | 'K' << 16 | 'K' << 24;
+    EXPECT_THAT(Lines(kStored | 8), testing::StartsWith("@PJL SET MBOX=12345678\r\n"));
 }
 
 TEST_F(JobStorage, AJobThatIsNotStoredGetsSetsOnlyFromAPrinterThatCollates) {

@@ -183,6 +183,12 @@ TEST(LegacyLines, TheQuantityNeedsAPrinterThatCollates) {
                     {nullptr, "QTY=5\r\n"},
                     {[](auto& r) { r.devMode.dmFields = 0; }, "QTY=1\r\n"},
                     {[](auto& r) { r.driver.dwDeviceOptions = 0; }, "QTY=1\r\n"},
+                    {[](auto& r) { r.settings.missing.devMode = true; }, "QTY=1\r\n"},
+                    {[](auto& r) {
+                         r.settings.missing.devMode = true;
+                         r.job.dwJobFlags = Mask(7);
+                     },
+                     ""},
                 });
 }
 
