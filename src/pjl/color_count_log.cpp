@@ -92,8 +92,8 @@ std::string Record(const platform::DateTime& time, std::string document, i64 col
 
 bool CPDLInit::CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 monoPages) {
     // The first record of a job of several copies counts them all.
-    if (m_bColorCountLogged) return true;
     const i64 copies = CopiesOf(device);
+    if (m_bColorCountLogged) return true;
     m_bColorCountLogged = copies > 1;
     if (!IsColorPageCounterLog()) return true;
 
