@@ -26,9 +26,12 @@ OrientationKind KindOf(CApiHostDevice& device, u32 orientationCode) {
 }  // namespace
 
 Paper JobPaperCode(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    return JobPaperCode(device, CurrentJobOf(device));
+}
+
+Paper JobPaperCode(CApiHostDevice& device, const JobSettings* job) {
     if (job && job->IsScaled()) {
-        const PaperRecord* paper = SelectedPaperOf(device);
+        const PaperRecord* paper = PaperAt(device, job->wPaperIndex);
         return paper ? paper->PaperCode() : Paper::Custom;
     }
     const DEVMODEW* devMode = DevModeOf(device);

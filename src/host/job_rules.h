@@ -12,6 +12,8 @@ namespace pcl5e {
 // The paper that is printed on: the device mode's, or for a scaled job the selected entry of the model's list.
 // `Paper::Custom` when the one that counts is missing.
 Paper JobPaperCode(CApiHostDevice& device);
+// The same for a writer that the host gives the job settings through the job-record list.
+Paper JobPaperCode(CApiHostDevice& device, const JobSettings* job);
 // The same, but A3 for a page layout that joins pages of two sizes.
 Paper SheetPaperCode(CApiHostDevice& device);
 

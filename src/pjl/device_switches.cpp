@@ -115,7 +115,7 @@ void CPDLInit::SendPJL_SETKJOBSPOOLPRINT(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendSheetSwitches(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (model.TakesTrapping()) SendPJL_SETKTRAPPING(device);
     if (model.TakesPagesPerSheet()) SendPJL_SETKPAGESPERSHEET(device);
     if (model.TakesSecurityWatermark()) SendPJL_SETKSECURITYWATERMARK(device);
@@ -134,7 +134,7 @@ void CPDLInit::SendPJL_SETKPRINTGRAYS(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendEngineSwitches(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     const DriverSettings& driver = OrBlank(DriverOf(device));
     if (model.IsColorModel() && model.TakesScreenMode()) SendPJL_SETKSCREENMODE(device);
     if (model.IsColorModel() && model.TakesMoirePrevention()) SendPJL_SETKMOIREPREVENTION(device);

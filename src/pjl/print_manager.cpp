@@ -64,7 +64,7 @@ void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHos
                            CApiPrintManagerClient& client) {
     const DriverSettings* driver = DriverOf(device);
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!driver || !job || !model) return;
     const auto handed = [&](const char* name) {
         return driver->TakesPrintManagerLoginFromClient() ? init.GetJobAccountID(device, name) : std::vector<u8>();
@@ -100,11 +100,12 @@ void CPDLInit::SendPJL_SETZVPM2(CApiHostDevice& device) const {
     CApiHostSettings* settings = device.GetSettings();
     const DriverSettings* driver = DriverOf(device);
     CApiHostFileNames* fileNames = settings ? settings->GetFileNames() : nullptr;
-    if (!fileNames || !driver || driver->bPrintManager == 0) return;
+    if (!fileNames) return;
 
     char16_t buffer[kMaxPath] = {};
     fileNames->FormatModuleFileName(u"ZVPC60_%s.dll", buffer, kMaxPath);
     const std::u16string fileName(TextOf(buffer));
+    if (!driver || driver->bPrintManager == 0) return;
 
     // In this order, so that the object is destroyed while its code is still loaded.
     const platform::Library library = LoadSiblingLibrary(*settings, fileName);
