@@ -14,9 +14,6 @@
 namespace pcl5e {
 namespace {
 
-// Holds any id of the job settings in UTF-8, and keeps a damaged registry value from flooding the header.
-constexpr size_t kMaxEscapedText = 1023;
-
 // The host's conversions are told no size here, so each gets room for the longest result there can be.
 std::u16string PrinterKeyOf(CApiHostSettings& settings, const std::u16string& printerName) {
     constexpr size_t kMaxBytesPerUnit = 3;
@@ -85,12 +82,12 @@ void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHos
     }
 
     PjlWriter pjl(device);
-    pjl.Escaped("KLOGINID", id, kMaxEscapedText);
-    pjl.Escaped("KLOGINPWD", password, kMaxEscapedText);
+    pjl.Escaped("KLOGINID", id);
+    pjl.Escaped("KLOGINPWD", password);
     if (driver->bSiteServerIp != 0) {
         const std::string host = init.CopyString(SiteServerHost(settings));
         DebugTrace("PDLInit::SendPJL_SETZVPM2 - szSiteServerIP = %s\n", host.c_str());
-        pjl.Escaped("SITESERVERIP", host, kMaxEscapedText);
+        pjl.Escaped("SITESERVERIP", host);
     }
 }
 

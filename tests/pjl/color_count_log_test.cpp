@@ -21,9 +21,9 @@ protected:
 TEST_F(ColorCountLog, GetsAHeaderAndThenARecordForEachJob) {
     EXPECT_TRUE(Log());
     host.jobInfo = JOB_INFO_1W{{}, {2024, 2, 4, 29, 23, 30, 0, 0}};
-    host.documentName = u"é\r\n2024/01/01 " + std::u16string(100, u'x');
+    host.documentName = u"é\r\n2024/01/01\t" + std::u16string(100, u'x');
     EXPECT_TRUE(Log());
-    EXPECT_EQ(file.content, kHeader + kRecord + "\r\n2024/03/01 00:30:00, \xE9  2024/01/01 " + std::string(66, 'x') +
+    EXPECT_EQ(file.content, kHeader + kRecord + "\r\n2024/03/01 00:30:00, \xE9  2024/01/01\t" + std::string(66, 'x') +
                                 ", Color = 2, Mono = 5");
 }
 
