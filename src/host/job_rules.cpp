@@ -38,7 +38,10 @@ bool CollationAsked(CApiHostDevice& device, JobOf jobOf) {
 }  // namespace
 
 Paper JobPaperCode(CApiHostDevice& device, JobDoor door) {
-    const JobSettings* job = door(device);
+    return JobPaperCode(device, door(device));
+}
+
+Paper JobPaperCode(CApiHostDevice& device, const JobSettings* job) {
     if (job && job->IsScaled()) return KnownJobPaperCode(device, *job).value_or(Paper::Custom);
     const DEVMODEW* devMode = DevModeOf(device);
     return devMode ? devMode->PaperCode() : Paper::Custom;

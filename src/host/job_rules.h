@@ -13,6 +13,8 @@ namespace pcl5e {
 // The paper that is printed on: the device mode's, or for a scaled job the selected entry of the model's list.
 // `Paper::Custom` when the one that counts is missing.
 Paper JobPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
+// The same for a writer that has asked for the job settings itself.
+Paper JobPaperCode(CApiHostDevice& device, const JobSettings* job);
 // The same, but A3 for a page layout that joins pages of two sizes.
 Paper SheetPaperCode(CApiHostDevice& device, JobDoor door = CurrentJobOf);
 // Both by job settings that a reader has asked for itself. Nothing for an unscaled job without its device mode.

@@ -62,22 +62,22 @@ void CPDLInit::SendPJL_SETRESOLUTION(CApiHostDevice& device) const {
 
 // Only a model that names a depth mode takes the line.
 void CPDLInit::SendPJL_SETKRESOLUTIONCONVERSION(CApiHostDevice& device) {
-    const MdBase* model = CurrentModelOf(device);
-    const JobSettings* job = CurrentJobOf(device);
+    const MdBase* model = ModelRecordOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!model || !job || model->wColorDepthMode == 0) return;
     const bool fine = PrintResolution(device) == kFineResolution;
     PjlWriter(device).Switch("KRESOLUTIONCONVERSION", ConvertsResolution(*model, *job, fine));
 }
 
 void CPDLInit::SendPJL_SETBITSPERPIXEL(CApiHostDevice& device) const {
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!model) return;
     const bool fine = PrintResolution(device) == kFineResolution;
-    PjlWriter(device).Set("BITSPERPIXEL", BitsPerPixel(*model, OrBlank(CurrentJobOf(device)), fine, m_nPdlId));
+    PjlWriter(device).Set("BITSPERPIXEL", BitsPerPixel(*model, OrBlank(JobSettingsOf(device)), fine, m_nPdlId));
 }
 
 void CPDLInit::SendEcoLines(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     const MdBase& model = OrBlank(ModelRecordOf(device));
     PjlWriter pjl(device);

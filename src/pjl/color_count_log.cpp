@@ -81,8 +81,9 @@ bool CreateColorCountHeader(platform::File& log) {
 }
 
 std::string Record(const platform::DateTime& time, std::string document, i64 colorPages, i64 monoPages) {
-    // Whoever names a document must not be able to add records.
-    std::replace_if(document.begin(), document.end(), IsControlByte, ' ');
+    // Whoever names a document must not be able to add records, which a line end would start.
+    std::replace_if(
+        document.begin(), document.end(), [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
     return Decimal(time.year) + '/' + Decimal(time.month, 2) + '/' + Decimal(time.day, 2) + ' ' +
            platform::FormatTimeOfDay(time) + ", " + document + ", Color = " + Decimal(colorPages) +
            ", Mono = " + Decimal(monoPages);
@@ -92,8 +93,8 @@ std::string Record(const platform::DateTime& time, std::string document, i64 col
 
 bool CPDLInit::CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 monoPages) {
     // The first record of a job of several copies counts them all.
-    if (m_bColorCountLogged) return true;
     const i64 copies = CopiesOf(device);
+    if (m_bColorCountLogged) return true;
     m_bColorCountLogged = copies > 1;
     if (!IsColorPageCounterLog()) return true;
 

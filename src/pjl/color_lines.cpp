@@ -1,4 +1,6 @@
 // The colour lines of the current device family: mode, gloss, adjustments and preset.
+#include <cmath>
+
 #include "host/records.h"
 #include "module/pdl_init.h"
 #include "pjl/pjl_line.h"
@@ -44,8 +46,17 @@ void SendPJL_SETKCOLORMODE(PjlWriter& pjl, const JobSettings& job, const DriverS
     if (dual) pjl.Set("KDUALCOLORPLANE", static_cast<i32>(job.dwDualColorPlane));
 }
 
+// A level goes as the settings hold it, one that is no number included: as the C library writes it, "nan" or "inf"
+// with its sign.
+std::string LevelText(f32 level) {
+    const std::string sign = std::signbit(level) ? "-" : "";
+    if (std::isnan(level)) return sign + "nan";
+    if (std::isinf(level)) return sign + "inf";
+    return Fixed(level, kLevelPlaces);
+}
+
 void SendLevel(PjlWriter& pjl, PjlLiteral name, f32 level) {
-    pjl.Set(name, Fixed(level, kLevelPlaces));
+    pjl.Set(name, LevelText(level));
 }
 
 void SendLevelUnlessZero(PjlWriter& pjl, PjlLiteral name, f32 level) {
@@ -121,8 +132,8 @@ void CPDLInit::SendColorLines(CApiHostDevice& device) const {
 }
 
 void CPDLInit::SendPJL_SETKCOLORPRODUCT(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!job || !model) return;
     const bool newer =
         model->HasNewColorProductNames() && (job->Preset() != ColorPreset::ChinaRed || job->bChinaRedAllowed != 0);

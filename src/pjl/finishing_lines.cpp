@@ -123,9 +123,10 @@ void SendStaple(CApiHostDevice& device, std::string_view word) {
 }
 
 // Which of the punch unit's patterns makes that many holes. Empty when it has none, or no number was asked for.
-std::string_view HolePatternWord(CApiHostDevice& device, PunchMode mode) {
+std::string_view HolePatternWord(CApiHostDevice& device, const JobSettings& job) {
     const PunchUnit unit = OrBlank(DriverOf(device)).Punch();
-    const bool onePattern = OrBlank(SelectedOutputTrayOf(device)).HasOneHolePattern();
+    const bool onePattern = OrBlank(OutputTrayAt(device, job.wOutputTrayIndex)).HasOneHolePattern();
+    const PunchMode mode = job.Punch();
     switch (mode) {
         case PunchMode::TwoHoles:
             if (unit == PunchUnit::TwoOrThreeHoles) return onePattern ? "DEFAULT" : "SUB1";
@@ -137,9 +138,9 @@ std::string_view HolePatternWord(CApiHostDevice& device, PunchMode mode) {
     }
 }
 
-std::string_view OlderPunchWord(CApiHostDevice& device, PunchMode mode) {
+std::string_view OlderPunchWord(CApiHostDevice& device, const JobSettings& job) {
     const bool sub = OrBlank(DriverOf(device)).Punch() == PunchUnit::TwoOrThreeHoles;
-    switch (mode) {
+    switch (job.Punch()) {
         case PunchMode::Default: return "DEFAULT";
         case PunchMode::Left: return sub ? "LEFTSUB" : "LEFTMAIN";
         case PunchMode::Right: return sub ? "RIGHTSUB" : "RIGHTMAIN";
@@ -150,7 +151,7 @@ std::string_view OlderPunchWord(CApiHostDevice& device, PunchMode mode) {
         case PunchMode::LeftSub: return "LEFTSUB";
         case PunchMode::RightSub: return "RIGHTSUB";
         case PunchMode::UpperSub: return "UPPERSUB";
-        default: return HolePatternWord(device, mode);
+        default: return HolePatternWord(device, job);
     }
 }
 
@@ -161,8 +162,8 @@ void SendPunch(CApiHostDevice& device, std::string_view word) {
 }
 
 void SendPJL_SETKFOLD(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(CurrentJobOf(device));
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const JobSettings& job = OrBlank(JobSettingsOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (!model.TakesFinishingInPjl() || !job.IsStapling() || job.HasTwoPartFold() || job.HasThreePartFold()) return;
 
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
@@ -177,7 +178,7 @@ void SendPJL_SETKFOLD(CApiHostDevice& device) {
 
 void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
     const JobSettings& job = OrBlank(CurrentJobOf(device));
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
     if (!option.IsChosen() || !job.IsStapling() || !model.TakesFinishingInPjl()) return;
     // What is folded is stitched by the fold line.
@@ -191,7 +192,7 @@ void SendPJL_SETSTAPLEOPTION(CApiHostDevice& device) {
 
 void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device, OrientationKind& stapleOrientation) {
     const JobSettings& job = OrBlank(CurrentJobOf(device));
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsStapling()) return;
 
     if (!IsCorner(job.Staple())) {
@@ -206,10 +207,10 @@ void SendPJL_SETSTAPLEOPTION2(CApiHostDevice& device, OrientationKind& stapleOri
 }
 
 void SendPJL_SETPUNCHOPTION(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(CurrentJobOf(device));
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const JobSettings& job = OrBlank(JobSettingsOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (!OrBlank(OutputOptionOf(device)).IsChosen() || !job.IsPunching()) return;
-    if (model.HasFinisher() || !model.IsOlderFamily()) SendPunch(device, OlderPunchWord(device, job.Punch()));
+    if (model.HasFinisher() || !model.IsOlderFamily()) SendPunch(device, OlderPunchWord(device, job));
 }
 
 void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
@@ -219,10 +220,10 @@ void SendPJL_SETPUNCHOPTION2(CApiHostDevice& device) {
     // The holes go to the edge that is stapled. Beside staples that the finisher places itself, it places them too.
     const bool twoStaples = job.IsStapling() && job.Staple() == StaplePosition::TwoStaples;
     const bool leftToFinisher = job.IsStapling() && !twoStaples && !IsCorner(job.Staple());
-    if (!leftToFinisher && UsesFinishEdge(job, OrBlank(CurrentModelOf(device)))) {
+    if (!leftToFinisher && UsesFinishEdge(job, OrBlank(ModelRecordOf(device)))) {
         PjlWriter(device).Set("KPUNCHPOSITION", WordOf(twoStaples ? Place::Side : EdgePlace(kHoles, device, job)));
     }
-    const std::string_view pattern = HolePatternWord(device, job.Punch());
+    const std::string_view pattern = HolePatternWord(device, job);
     SendPunch(device, pattern.empty() && leftToFinisher ? "DEFAULT" : pattern);
 }
 

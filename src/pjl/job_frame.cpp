@@ -46,15 +46,16 @@ void SendPJL_SETDUPLEX(CApiHostDevice& device) {
 }
 
 void SendPJL_SETTIMEOUT(CApiHostDevice& device) {
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (model.OmitsTimeout() || model.VariantCode() == ModelVariant::NoTimeout) return;
     PjlWriter(device).Set("TIMEOUT", kTimeoutSeconds);
 }
 
 std::optional<std::string> JobBracketName(CPDLInit& init, CApiHostDevice& device) {
     // Composed even where it is not sent, since composing it counts the job.
-    std::optional<std::string> name = init.JobNameForLine(device);
-    return OrBlank(CurrentModelOf(device)).VariantCode() == ModelVariant::NoJobLines ? std::nullopt : name;
+    const std::string& name = init.ModifyJobName(device);
+    if (OrBlank(ModelRecordOf(device)).VariantCode() == ModelVariant::NoJobLines) return std::nullopt;
+    return init.JobNameForLine(device, name);
 }
 
 void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {
@@ -62,7 +63,7 @@ void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {
 }
 
 void SendPJL_RDYMSG(CPDLInit& init, CApiHostDevice& device) {
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     const DriverSettings* driver = DriverOf(device);
     if (!driver || !driver->WantsReadyMessage() || model.OmitsReadyMessage()) return;
 
@@ -117,12 +118,12 @@ void CPDLInit::SendPJL_EOJ(CApiHostDevice& device) {
     if (!name) return;
     PjlWriter pjl(device);
     pjl.QuotedCommand("EOJ NAME", *name);
-    if (!OrBlank(CurrentModelOf(device)).OmitsReadyMessage()) pjl.QuotedCommand("RDYMSG DISPLAY", "");
+    if (!OrBlank(ModelRecordOf(device)).OmitsReadyMessage()) pjl.QuotedCommand("RDYMSG DISPLAY", "");
 }
 
 void CPDLInit::SendPJL_ENTERLANGUAGE(CApiHostDevice& device) const {
     // Without job settings no language has been chosen. The job preamble writes no header then.
-    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(CurrentJobOf(device) ? m_nPdlId : PdlId::None));
+    PjlWriter(device).Command("ENTER LANGUAGE", LanguageWord(JobSettingsOf(device) ? m_nPdlId : PdlId::None));
 }
 
 }  // namespace pcl5e

@@ -35,8 +35,8 @@ struct NameOptions {
 
 NameOptions OptionsOf(CApiHostDevice& device) {
     NameOptions options;
-    const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const JobSettings* job = JobSettingsOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (job) {
         options.isCustom = job->HasCustomJobName();
         options.customName = job->CustomJobName();
@@ -74,11 +74,13 @@ std::u16string ShortenDocumentName(std::u16string_view name) {
     return CutName(name, name.size() < kLongName ? name.size() : std::min(name.size(), kNameWithStamp) - kRoomForStamp);
 }
 
-std::string DoubleBackslashes(std::string_view text, size_t limit, bool sparesSecondBytes) {
+// The second byte of a double-byte character may be that of a backslash, but is none: doubled, it would add a
+// backslash to the name, whether the name goes out in its code page or in UTF-8.
+std::string DoubleBackslashes(std::string_view text, size_t limit) {
     const NameCharacters characters(text);
     std::string doubled;
     for (size_t start = 0, end = 0; start < text.size(); start = end) {
-        end = sparesSecondBytes ? characters.EndOf(start) : start + 1;
+        end = characters.EndOf(start);
         if (text[start] == '\\') doubled += '\\';
         doubled += text.substr(start, end - start);
     }
@@ -123,7 +125,7 @@ std::string DateStamp(const platform::DateTime& now, Language language, bool wit
 }
 
 std::string StampText(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     const DriverSettings* driver = DriverOf(device);
     const bool withUnderscores = job && job->HasUnderscoreDateStamp();
     if (withUnderscores && driver && driver->HasCustomStamp()) {
@@ -163,8 +165,7 @@ std::string ModifyJobNamePlain(CApiHostDevice& device, bool& isUtf8) {
         name = ToUtf8(document);
         isUtf8 |= name.size() > document.size();
     }
-    // A stamped name ends up in UTF-8, where a doubled second byte of an ANSI character would be a stray backslash.
-    name = DoubleBackslashes(name, kMaxDoubledName, options.isStamped);
+    name = DoubleBackslashes(name, kMaxDoubledName);
     if (!ValidatePJLString(name)) {
         DebugTrace("ValidatePJLString - szString: %s\n", name.c_str());
         name.clear();
@@ -281,14 +282,13 @@ std::string CPDLInit::ConvertJobNameToUtf8(CApiHostDevice& device, std::string_v
 }
 
 bool CPDLInit::TakesUtf8Names(CApiHostDevice& device) {
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     return model && model->TakesUtf8Names() && IsUnicodeModel(device);
 }
 
-std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device) {
-    const std::string& name = ModifyJobName(device);
+std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device, const std::string& name) const {
     if (!TakesUtf8Names(device)) return name;
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return std::nullopt;
     if (m_nCodePage != 0 || job->HasCustomJobName()) return name;
     if (!m_bJobNameUtf8) return ConvertJobNameToUtf8(device, name);
@@ -299,7 +299,7 @@ std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETJOBNAME(CApiHostDevice& device) {
-    const std::optional<std::string> name = JobNameForLine(device);
+    const std::optional<std::string> name = JobNameForLine(device, ModifyJobName(device));
     const bool inUtf8 = TakesUtf8Names(device);
     if (inUtf8) DebugTrace("PDLInit Set JOB Name1 = %s\n", m_szJobName.c_str());
     if (!name) return;

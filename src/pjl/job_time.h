@@ -10,11 +10,12 @@ constexpr bool IsLeapYear(i32 year) {
     return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
 }
 
-// 1 for the first of January. A month that does not exist has no days before it.
+// 1 for the first of January. A month that does not exist (a damaged log) has no days before it, but one past
+// February still counts the leap day.
 constexpr u32 GetDayOfYear(i32 year, u32 month, u32 day) {
     constexpr u32 kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    if (month < 1 || month > 12) return day;
-    return kDaysBefore[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
+    const u32 daysBefore = month >= 1 && month <= 12 ? kDaysBefore[month - 1] : 0;
+    return daysBefore + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
 }
 
 // When the spooler took the job, in local time; now, if it does not say.

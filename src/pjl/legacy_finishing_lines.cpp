@@ -55,11 +55,11 @@ std::string TrayWord(const OutputOptionRecord& option, const JobSettings& job) {
 }
 
 void SendPJL_SETMSORT(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
-    const bool collated = IsCollationAskedEitherWay(device);
+    const bool collated = job->CollatesInPrinter() || OrBlank(DevModeOf(device)).AsksCollation();
     const bool subTray = OrBlank(OutputOptionOf(device)).IsSubTray();
-    PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(CurrentModelOf(device)), collated, subTray));
+    PjlWriter(device).Set("MSORT", SortWord(*job, OrBlank(ModelRecordOf(device)), collated, subTray));
 }
 
 void SendPJL_SETMBOOKLETDIRECTION(CApiHostDevice& device, const JobSettings& job) {
@@ -74,7 +74,7 @@ void SendPJL_SETMBOOKLETSIZE(CApiHostDevice& device) {
 }
 
 void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     PjlWriter(device).Switch("MBOOKLET", job->IsBooklet());
     if (!job->IsBooklet()) return;
@@ -83,15 +83,15 @@ void SendPJL_SETMBOOKLET(CApiHostDevice& device) {
 }
 
 void SendPJL_SETMSTAPLER(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
-    PjlWriter(device).Set("MSTAPLER", job->IsStapling()
-                                          ? StaplerWord(job->Staple(), JobPaperCode(device), IsLandscapePage(device))
-                                          : "OFF");
+    PjlWriter(device).Set(
+        "MSTAPLER",
+        job->IsStapling() ? StaplerWord(job->Staple(), JobPaperCode(device, job), IsLandscapePage(device)) : "OFF");
 }
 
 void SendPJL_SETMHOLEPUNCH(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (job) PjlWriter(device).Set("MHOLEPUNCH", job->HasPunchOn() ? HolesWord(job->Punch()) : "OFF");
 }
 
@@ -106,14 +106,14 @@ void CPDLInit::SendLegacyFinishingLines(CApiHostDevice& device, const LegacyOpti
 
 void CPDLInit::SendPJL_SETMOUTBIN(CApiHostDevice& device) {
     const OutputOptionRecord* option = OutputOptionOf(device);
-    if (option) PjlWriter(device).Set("MOUTBIN", TrayWord(*option, OrBlank(CurrentJobOf(device))));
+    if (option) PjlWriter(device).Set("MOUTBIN", TrayWord(*option, OrBlank(JobSettingsOf(device))));
 }
 
 void CPDLInit::SendPJL_SETFINISHLegacy(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     const bool staples =
-        job->IsStapling() && FixedStaplerReaches(job->Staple(), JobPaperCode(device), IsLandscapePage(device));
+        job->IsStapling() && FixedStaplerReaches(job->Staple(), JobPaperCode(device, job), IsLandscapePage(device));
     PjlWriter(device).Set("FINISH", staples ? "STAPLE" : "NONE");
 }
 

@@ -44,7 +44,7 @@ void SendPJL_SETMCOVERTRAY(PjlWriter& pjl, const JobSettings& job) {
 }
 
 void SendPJL_SETMCOVER(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     pjl.Set("MCOVER", CoverNumber(*job));
@@ -61,7 +61,7 @@ void SendPJL_SETMSHEET(PjlWriter& pjl, const JobSettings& job) {
 }
 
 void SendPJL_SETMINSERTTRAY(CApiHostDevice& device) {
-    const JobSettings& job = OrBlank(CurrentJobOf(device));
+    const JobSettings& job = OrBlank(JobSettingsOf(device));
     const InputBinRecord* bin = job.HasInserts() ? InputBinAt(device, job.wInsertBin) : nullptr;
     if (!bin) return;
     PjlWriter pjl(device);
@@ -79,7 +79,7 @@ void SendPJL_SETMSEPARATIONTRAY(PjlWriter& pjl) {
 }
 
 void SendPJL_SETMINPUT(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     PjlWriter pjl(device);
     if (!job->HasSeparators()) {

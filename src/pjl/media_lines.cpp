@@ -103,7 +103,7 @@ void CPDLInit::SendPJL_SETMEDIATYPE(CApiHostDevice& device) {
     if (!devMode || !HasMediaList(device)) return;
     const char* unlisted = OrBlank(CurrentModelOf(device)).TakesUnspecifiedMedia() ? "NONE" : "AUTO";
     const std::string_view word = Lookup(kMediaWords, devMode->MediaType()).value_or(unlisted);
-    PjlWriter(device).Set("MEDIATYPE", OrBlank(CurrentJobOf(device)).HasPagesWithOwnSource() ? "AUTO" : word,
+    PjlWriter(device).Set("MEDIATYPE", OrBlank(JobSettingsOf(device)).HasPagesWithOwnSource() ? "AUTO" : word,
                           PjlEnd::Lf);
 }
 

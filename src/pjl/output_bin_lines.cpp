@@ -64,7 +64,8 @@ const char* StackWord(const char* finishingStack, const OutputOptionRecord& opti
     return model.HasFinisherBins() ? "" : finishingStack;
 }
 
-// Empty when the bin is left to the printer, or is chosen by a VERBALINE command.
+// Empty when the bin is left to the printer, or is chosen by a VERBALINE command. `model` is the current model data,
+// which the host asks this writer to read for the face-down tray and the series.
 std::string BinWord(const OutputOptionRecord& option, const JobSettings& job, const MdBase& model) {
     const char* chosenStack = job.UsesLowerStack() ? kLower : kOption;
     switch (option.Type()) {
@@ -89,15 +90,15 @@ void CPDLInit::SendPJL_SETOUTBIN(CApiHostDevice& device) {
     const OutputOptionRecord& option = OrBlank(OutputOptionOf(device));
     if (!option.IsChosen()) return;
     SetModelClass(device);
-    const MdBase& model = OrBlank(CurrentModelOf(device));
-    if (!model.TakesFinishingInPjl() || (option.IsBookletTray() && !m_bNewModelFeatures)) return;
+    if (!OrBlank(ModelRecordOf(device)).TakesFinishingInPjl() || (option.IsBookletTray() && !m_bNewModelFeatures))
+        return;
 
-    const std::string bin = BinWord(option, OrBlank(CurrentJobOf(device)), model);
+    const std::string bin = BinWord(option, OrBlank(CurrentJobOf(device)), OrBlank(CurrentModelOf(device)));
     if (!bin.empty()) PjlWriter(device).Set("OUTBIN", bin);
 }
 
 void CPDLInit::SendPJL_SETKROTATEDCOLLATION(CApiHostDevice& device) {
-    if (OrBlank(CurrentJobOf(device)).HasRotatedCollation() && OrBlank(CurrentModelOf(device)).TakesFinishingInPjl()) {
+    if (OrBlank(JobSettingsOf(device)).HasRotatedCollation() && OrBlank(ModelRecordOf(device)).TakesFinishingInPjl()) {
         PjlWriter(device).Switch("KROTATEDCOLLATION", true);
     }
 }

@@ -14,9 +14,6 @@
 namespace pcl5e {
 namespace {
 
-// Holds any id of the job settings in UTF-8, and keeps a damaged registry value from flooding the header.
-constexpr size_t kMaxEscapedText = 1023;
-
 // The host's conversions are told no size here, so each gets room for the longest result there can be.
 std::u16string PrinterKeyOf(CApiHostSettings& settings, const std::u16string& printerName) {
     constexpr size_t kMaxBytesPerUnit = 3;
@@ -64,7 +61,7 @@ void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHos
                            CApiPrintManagerClient& client) {
     const DriverSettings* driver = DriverOf(device);
     const JobSettings* job = CurrentJobOf(device);
-    const MdBase* model = CurrentModelOf(device);
+    const MdBase* model = ModelRecordOf(device);
     if (!driver || !job || !model) return;
     const auto handed = [&](const char* name) {
         return driver->TakesPrintManagerLoginFromClient() ? init.GetJobAccountID(device, name) : std::vector<u8>();
@@ -85,12 +82,12 @@ void SendPrintManagerLogin(const CPDLInit& init, CApiHostDevice& device, CApiHos
     }
 
     PjlWriter pjl(device);
-    pjl.Escaped("KLOGINID", id, kMaxEscapedText);
-    pjl.Escaped("KLOGINPWD", password, kMaxEscapedText);
+    pjl.Escaped("KLOGINID", id);
+    pjl.Escaped("KLOGINPWD", password);
     if (driver->bSiteServerIp != 0) {
         const std::string host = init.CopyString(SiteServerHost(settings));
         DebugTrace("PDLInit::SendPJL_SETZVPM2 - szSiteServerIP = %s\n", host.c_str());
-        pjl.Escaped("SITESERVERIP", host, kMaxEscapedText);
+        pjl.Escaped("SITESERVERIP", host);
     }
 }
 
@@ -100,11 +97,12 @@ void CPDLInit::SendPJL_SETZVPM2(CApiHostDevice& device) const {
     CApiHostSettings* settings = device.GetSettings();
     const DriverSettings* driver = DriverOf(device);
     CApiHostFileNames* fileNames = settings ? settings->GetFileNames() : nullptr;
-    if (!fileNames || !driver || driver->bPrintManager == 0) return;
+    if (!fileNames) return;
 
     char16_t buffer[kMaxPath] = {};
     fileNames->FormatModuleFileName(u"ZVPC60_%s.dll", buffer, kMaxPath);
     const std::u16string fileName(TextOf(buffer));
+    if (!driver || driver->bPrintManager == 0) return;
 
     // In this order, so that the object is destroyed while its code is still loaded.
     const platform::Library library = LoadSiblingLibrary(*settings, fileName);

@@ -32,7 +32,7 @@ std::optional<std::string> DottedAddress(std::string_view digits) {
 }  // namespace
 
 void CPDLInit::SendPJL_OPMSG(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!job) return;
     const std::string_view message = TextOf(job->szOperatorMsg).substr(0, kMaxOperatorMessage);
     if (message.empty() || !std::all_of(message.begin(), message.end(), IsPanelCharacter)) return;
@@ -40,7 +40,7 @@ void CPDLInit::SendPJL_OPMSG(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKSENDADDR(CApiHostDevice& device) {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!m_bStatusReturn || !job) return;
     const std::optional<std::string> address = DottedAddress(TextOf(job->szSendAddr));
     // Without a receiver the rest of the group would have the printer report to nobody.
@@ -49,14 +49,14 @@ void CPDLInit::SendPJL_SETKSENDADDR(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKSENDPORT(CApiHostDevice& device) const {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!m_bStatusReturn || !job) return;
     const u32 port = job->dwSendPort != 0 ? job->dwSendPort : kDefaultPort;
     PjlWriter(device).Set("KSENDPORT", static_cast<i32>(port), PjlEnd::CrLf);
 }
 
 void CPDLInit::SendPJL_SETKLOCKKEY(CApiHostDevice& device) const {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!m_bStatusReturn || !job || !job->WantsLockKey()) return;
     if (const std::string key = LockKey(); !key.empty()) PjlWriter(device).Set("KLOCKKEY", key);
 }
@@ -70,15 +70,16 @@ void CPDLInit::SendPJL_USTATUSON(CApiHostDevice& device) const {
 }
 
 void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!m_bStatusReturn || !job) return;
-    std::string name(TextOf(job->szJobNameOverride));
-    if (name.empty()) name = job->HasCustomJobName() ? job->CustomJobName() : ToAnsi(TextAt(device.GetDocumentName()));
+    std::string name =
+        job->HasCustomJobName() ? std::string(job->CustomJobName()) : ToAnsi(TextAt(device.GetDocumentName()));
+    if (job->szJobNameOverride[0] != 0) name = TextOf(job->szJobNameOverride);
     PjlWriter(device).Quoted("JOBNAME", ValidatePJLString(name) ? CutName(name, kMaxStatusJobName) : "");
 }
 
 void CPDLInit::SendPJL_USTATUSOFF(CApiHostDevice& device) const {
-    const JobSettings* job = CurrentJobOf(device);
+    const JobSettings* job = JobSettingsOf(device);
     if (!m_bStatusReturn || !job || !job->WantsStatusReturn()) return;
     PjlWriter pjl(device);
     pjl.Command("USTATUS JOB", "KSENDOFF");

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kMaxUserName = 259;
 constexpr size_t kMaxWideUserName = 503;  // bytes of UTF-8
-constexpr size_t kMaxLogonName = 30;
+constexpr u32 kLogonNameSize = 31;        // the size told to the host
 constexpr const char* kNoUserName = "No UserName";
 
 // Where the system keeps the name of whoever logged on last.
@@ -24,11 +24,14 @@ struct LogonValue {
 constexpr LogonValue kNtLogon{"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon", "DefaultUserName"};
 constexpr LogonValue kAnsiLogon{"Network\\Logon", "username"};
 
+// The host may fill all the bytes it is told of without ending the text, so the text is read within them. The panel's
+// buffer has a byte more than it tells, which ends such a text.
+template <size_t kBufferSize>
 std::string LogonName(CApiHostDevice& device, const LogonValue& value) {
-    char name[kMaxLogonName + 1] = {};
-    u32 size = sizeof name;
+    char name[kBufferSize] = {};
+    u32 size = kLogonNameSize;
     if (!device.ReadRegistryValue(RegistryRoot::LocalMachine, value.key, value.name, name, &size)) return {};
-    return CutName(TextOf(name), kMaxLogonName);
+    return std::string(TextOf(name));
 }
 
 const char* NameOfUnknownAccount(const MdBase& model) {
@@ -48,8 +51,8 @@ std::string UserName(CApiHostDevice& device) {
     if (const DriverSettings* driver = DriverOf(device); driver && driver->szUserName[0] != 0) {
         return CutName(TextOf(driver->szUserName), kMaxUserName);
     }
-    const MdBase* model = CurrentModelOf(device);
-    if (model && model->TakesUserNameFromLogon()) return LogonName(device, kNtLogon);
+    const MdBase* model = ModelRecordOf(device);
+    if (model && model->TakesUserNameFromLogon()) return LogonName<kLogonNameSize>(device, kNtLogon);
     if (model && model->TakesUserNameFromAccount()) {
         if (const auto account = platform::UserName()) return CutName(ToUtf8(*account), kMaxUserName);
         return NameOfUnknownAccount(*model);
@@ -80,9 +83,9 @@ void CPDLInit::SendPJL_SETUSERNAME(CApiHostDevice& device) {
 std::string CPDLInit::PanelUserName(CApiHostDevice& device) {
     const std::string_view typed = TextOf(OrBlank(DriverOf(device)).szUserName);
     if (!typed.empty()) return std::string(typed);
-    const MdBase& model = OrBlank(CurrentModelOf(device));
+    const MdBase& model = OrBlank(ModelRecordOf(device));
     if (model.TakesUserNameFromLogon())
-        return LogonName(device, platform::GetSystemVersion().isNt ? kNtLogon : kAnsiLogon);
+        return LogonName<kLogonNameSize + 1>(device, platform::GetSystemVersion().isNt ? kNtLogon : kAnsiLogon);
     if (model.TakesUserNameFromAccount()) return platform::UserNameAnsi().value_or(NameOfUnknownAccount(model));
     return {};
 }

@@ -21,9 +21,9 @@ protected:
 TEST_F(ColorCountLog, GetsAHeaderAndThenARecordForEachJob) {
     EXPECT_TRUE(Log());
     host.jobInfo = JOB_INFO_1W{{}, {2024, 2, 4, 29, 23, 30, 0, 0}};
-    host.documentName = u"é\r\n2024/01/01 " + std::u16string(100, u'x');
+    host.documentName = u"é\r\n2024/01/01\t" + std::u16string(100, u'x');
     EXPECT_TRUE(Log());
-    EXPECT_EQ(file.content, kHeader + kRecord + "\r\n2024/03/01 00:30:00, \xE9  2024/01/01 " + std::string(66, 'x') +
+    EXPECT_EQ(file.content, kHeader + kRecord + "\r\n2024/03/01 00:30:00, \xE9  2024/01/01\t" + std::string(66, 'x') +
                                 ", Color = 2, Mono = 5");
 }
 
@@ -63,10 +63,11 @@ TEST_F(ColorCountLog, DropsRecordsOlderThan30DaysFromItsFrontOnly) {
     EXPECT_TRUE(Log());
     EXPECT_EQ(file.content, kHeader + kRecord);
 
-    // A month that does not exist has no days before it: 13/05 is day 5 (60 days ago), 00/40 day 40 (25 days ago).
-    file.content = kHeader + "2024/13/05 a\r\n2024/00/40 b";
+    // A month that does not exist has no days before it, but one past February still has the leap day: 13/34 is
+    // day 35 of 2024 (30 days ago, kept), 00/40 day 40 (25 days ago); 13/33 is 31 days ago.
+    file.content = kHeader + "2024/13/33 a\r\n2024/13/34 b\r\n2024/00/40 c";
     EXPECT_TRUE(Log());
-    EXPECT_EQ(file.content, kHeader + "2024/00/40 b\r\n" + kRecord);
+    EXPECT_EQ(file.content, kHeader + "2024/13/34 b\r\n2024/00/40 c\r\n" + kRecord);
 
     Machine().localTime = {2025, 1, 5, 10};
     file.content = kHeader + "2024/12/10 a\r\n2024/12/11 b";

@@ -62,7 +62,7 @@ TEST(ColorLines, AdjustmentsComeInTheOrderOfThePrinter) {
                 {
                     {[](auto& r) { r.job.fContrast = -0.0F; }, kGloss},
                     {[](auto& r) { r.job.dwColorAdjust = 3 | 1U << 2; }, kGloss},
-                    {[](auto& r) { r.job.fContrast = NAN; }, kGloss + "KCONTRAST=0.000000 \r\n"},
+                    {[](auto& r) { r.job.fContrast = NAN; }, kGloss + "KCONTRAST=nan \r\n"},
                 });
 }
 
@@ -108,13 +108,15 @@ TEST(ColorLines, EachPresetHasANewerAndAnOlderName) {
     EXPECT_EQ(line(), "KCOLORPRODUCT=AUTO1 \r\n");
 }
 
-// The printer takes a level as a number with its decimals; "inf" or "nan" would be none.
-TEST(ColorLines, ALevelThatIsNoNumberGoesOutAsZero) {
-    for (const f32 level : {INFINITY, -INFINITY, NAN}) {
+// A damaged level reaches the printer as the settings hold it, in the words that C gives it.
+TEST(ColorLines, ALevelThatIsNoNumberGoesOutAsTheSettingsHoldIt) {
+    const std::pair<f32, std::string> cases[] = {
+        {INFINITY, "inf"}, {-INFINITY, "-inf"}, {NAN, "nan"}, {-NAN, "-nan"}, {-0.5F, "-0.500000"}};
+    for (const auto& [level, text] : cases) {
         LineRig r;
         AdjustColors(r);
         r.job.fSaturation = level;
-        EXPECT_EQ(r.Lines(kColorLines), kGloss + "KSATURATION=0.000000 \r\n") << level;
+        EXPECT_EQ(r.Lines(kColorLines), kGloss + "KSATURATION=" + text + " \r\n") << level;
     }
 }
 

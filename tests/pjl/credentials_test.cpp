@@ -225,10 +225,10 @@ TEST_F(PrintManager, NamesTheSiteServerAfterTheLogin) {
     EXPECT_EQ(Lines(), LoginLines(id, "") + QuotedLine("SITESERVERIP", ""));
     settings.userValues[u"QdVnmSiteServerHost"] = u"10.1.2.3";
     EXPECT_EQ(Lines(), LoginLines(id, "") + QuotedLine("SITESERVERIP", "10.1.2.3"));
-    // Up to 4 MiB, terminator included, a value is read (and its line bounded); a larger one counts as none.
+    // Up to 4 MiB, terminator included, a value is read whole; a larger one counts as none.
     constexpr size_t kUnitsIn4MiB = size_t{2} << 20;
     settings.userValues[u"QdVnmSiteServerHost"] = std::u16string(kUnitsIn4MiB - 1, u'1');
-    EXPECT_EQ(Lines(), LoginLines(id, "") + QuotedLine("SITESERVERIP", std::string(1023, '1')));
+    EXPECT_EQ(Lines(), LoginLines(id, "") + QuotedLine("SITESERVERIP", std::string(kUnitsIn4MiB - 1, '1')));
     settings.userValues[u"QdVnmSiteServerHost"] = std::u16string(kUnitsIn4MiB, u'1');
     EXPECT_EQ(Lines(), LoginLines(id, "") + QuotedLine("SITESERVERIP", ""));
 }

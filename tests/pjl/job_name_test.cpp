@@ -85,6 +85,24 @@ TEST_F(JobName, WithoutTheStampKeeps49UnitsOnThePlainPathAnd80OnTheOther) {
     EXPECT_EQ(Name(Times(300, u"語")), Times(80, "語"));
 }
 
+TEST_F(JobName, ACutInUtf16UnitsNeverSplitsASurrogatePair) {
+    // A pair at units 48 and 49 of a name of 64 units, which keeps 49; room for it before the stamp.
+    model.wJobNameSize = 60;
+    for (const u32 codePage : {1252, 932}) {
+        Machine().ansiCodePage = codePage;
+        EXPECT_EQ(Name(Times(48, u"a") + u"😀" + Times(14, u"b")), Times(48, "a") + kStamp) << codePage;
+    }
+    // A custom name keeps 15 units.
+    Machine().ansiCodePage = 1252;
+    UseCustomName(Times(14, "c") + "😀d");
+    EXPECT_EQ(Name(u"unused"), Times(14, "c") + kStamp);
+    // Without the stamp the code-page path keeps 80 units.
+    job = {};
+    job.bNoDateStamp = 1;
+    Machine().ansiCodePage = 932;
+    EXPECT_EQ(Name(Times(79, u"a") + u"😀"), Times(79, "a"));
+}
+
 TEST_F(JobName, TheStampFollowsTheLanguageAndTheStyle) {
     const std::tuple<u16, u16, std::string> cases[] = {
         {0x0409, 7, "_030524_140709250"}, {0x0407, 0, "_050324_140709250"}, {0x0816, 7, "_050324_140709250"},
@@ -139,6 +157,9 @@ TEST_F(JobName, WithoutTheStampACustomNameKeeps80BytesAndTheSecondName256) {
     UseCustomName("");
     StoreText(job.szJobName2, Times(86, "語"));
     EXPECT_EQ(Name(u"unused"), Times(85, "語"));
+    Machine().ansiCodePage = 932;
+    UseCustomName(std::string(kHyouAnsi) + '\\');
+    EXPECT_EQ(Name(u"unused"), std::string(kHyouAnsi) + "\\\\") << "a second byte is no backslash to double";
 }
 
 TEST_F(JobName, AnOverrideReplacesEveryOtherSource) {

@@ -116,7 +116,7 @@ TEST_F(Sender, TheDayOfTheYearKnowsTheLeapYears) {
     EXPECT_EQ(GetDayOfYear(2024, 12, 31), 366U);
     EXPECT_EQ(GetDayOfYear(2100, 3, 1), 60U);
     EXPECT_EQ(GetDayOfYear(2000, 3, 1), 61U);
-    EXPECT_EQ(GetDayOfYear(2024, 13, 5), 5U);
+    EXPECT_EQ(GetDayOfYear(2024, 13, 5), 6U);
 }
 
 TEST_F(Sender, TheAddressComesFromTheTableThenTheAdaptersThenTheAddressLibrary) {
