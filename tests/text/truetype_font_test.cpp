@@ -1,6 +1,9 @@
 // TrueType fonts as the printer gets them, and what becomes of fonts that it must not get.
 #include <gmock/gmock.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <numeric>
 
 #include "standin/text_run.h"
@@ -215,6 +218,45 @@ TEST(TrueTypeFont, SendsAComponentForEveryUseHoweverMany) {
     std::vector<int> ids(258, 50);
     ids[0] = job.IdOf(u'A');
     EXPECT_EQ(DownloadedIds(printout), ids);
+}
+
+// Calls `work` on a thread whose stack is far smaller than the main thread's, as a printing thread's may be.
+void OnASmallStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 << 10);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// A composite may be made of a composite, and that of another, as deep as the font goes: each is sent, depth first.
+TEST(TrueTypeFont, FollowsAChainOfCompositesToAnyDepth) {
+    for (const int depth : {17, 4000}) {
+        SCOPED_TRACE(depth);
+        TrueTypeJob job;
+        constexpr int kFirst = 1000;
+        job.OutlineOf(u'A') = Composite({kFirst});
+        for (int id = kFirst; id < kFirst + depth; ++id) job.font.outlines.glyphs[id] = Composite({id + 1});
+        job.font.outlines.glyphs[kFirst + depth] = Words({0, 0, 0, 0, 0});
+        OnASmallStack([&] { job.Draw(u"A"); });
+        const Printout printout = job.Finish();
+
+        ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+        std::vector<int> ids{job.IdOf(u'A')};
+        for (int id = kFirst; id <= kFirst + depth; ++id) ids.push_back(id);
+        EXPECT_EQ(DownloadedIds(printout), ids);
+        const std::vector<f64> codes = printout.stream.Values("*cE");
+        ASSERT_EQ(codes.size(), ids.size());
+        EXPECT_EQ(codes.front(), 32801);
+        EXPECT_EQ(std::ranges::count(codes, 65535.0), depth + 1);
+        EXPECT_EQ(printout.characters.size(), 1U);
+    }
 }
 
 // Only a composite is read past its number of contours: the rest of an outline, however short, is the printer's.
