@@ -171,10 +171,38 @@ TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
     job.Draw(u"ba");
     DrawString(job, job.host.fonts.Create({.points = 30}), {100, 300}, u"cab");
     const Printout printout = job.Finish();
+    // Once a run, for the header and the glyphs alike.
+    EXPECT_EQ(job.font.fileRequests, 2U);
     EXPECT_EQ(printout.fonts.size(), 1U);
     EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'a'), job.IdOf(u'b'), job.IdOf(u'c')));
     EXPECT_EQ(printout.characters.at(4).attributes.height, 12);
     EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
+}
+
+// The host counts a run's codes in 32 bits, and one soft font prints a run of any length that repeats its glyphs.
+TEST(TrueTypeFont, PrintsEveryCodeOfARunLongerThanSixteenBitsCount) {
+    TrueTypeJob job;
+    // Blanks, which the printer has no outline to draw for.
+    TextRun run(job.font, {100, 200}, std::u16string(65537, u' '));
+    run.Draw(job);
+    const Printout printout = job.Finish();
+    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u' ')));
+    EXPECT_EQ(printout.characters.size(), 65537U);
+}
+
+// The job's current settings say whether a first glyph left of the page goes to its edge, whatever the first entry of
+// the job list says.
+TEST(TrueTypeFont, OnlyTheCurrentJobSettingsMoveAFirstGlyphLeftOfThePageToItsEdge) {
+    for (const bool currentClamps : {false, true}) {
+        SCOPED_TRACE(currentClamps ? "current clamps" : "list entry clamps");
+        TrueTypeJob job;
+        job.settings.job.dTextClampX = currentClamps ? 1 : 0;
+        job.settings.jobListEntry = job.settings.job;
+        job.settings.jobListEntry->dTextClampX = currentClamps ? 0 : 1;
+        DrawString(job, job.font, {-5, 200}, u"A");
+        const std::string output = Readable(job.host.output);
+        EXPECT_EQ(output.substr(output.rfind("<ESC>*p")), currentClamps ? "<ESC>*p0x200Y<80>!" : "<ESC>*p-5x200Y<80>!");
+    }
 }
 
 TEST(TrueTypeFont, ARunWithoutGlyphIdsPrintsFromTheGlyphsThatThePrinterHolds) {
