@@ -179,15 +179,22 @@ TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
     EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
 }
 
-// The host counts a run's codes in 32 bits, and one soft font prints a run of any length that repeats its glyphs.
+// The host counts a run's codes in 32 bits, and one soft font prints a run of any length that repeats its glyphs:
+// every code prints, and room is made for a glyph however many codes come before it.
 TEST(TrueTypeFont, PrintsEveryCodeOfARunLongerThanSixteenBitsCount) {
     TrueTypeJob job;
-    // Blanks, which the printer has no outline to draw for.
-    TextRun run(job.font, {100, 200}, std::u16string(65537, u' '));
+    // Close enough to the 2,000,000 bytes that the printer has that one more large glyph needs room.
+    const std::u16string held = job.LargeGlyphs(66);
+    job.Draw(held);
+    // Of no contours, so that the printer has nothing to draw for its 65,536 uses.
+    job.OutlineOf(u'B') = Bytes(30000);
+    TextRun run(job.font, {100, 300}, held.substr(0, 1) + std::u16string(65536, u'B'));
     run.Draw(job);
+
     const Printout printout = job.Finish();
-    EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u' ')));
-    EXPECT_EQ(printout.characters.size(), 65537U);
+    EXPECT_LE(printout.peakFontMemory, 2000000U);
+    EXPECT_EQ(printout.characters.size(), held.size() + 65537);
+    EXPECT_EQ(printout.characters.back().glyph->glyphId, job.IdOf(u'B'));
 }
 
 // The job's current settings say whether a first glyph left of the page goes to its edge, whatever the first entry of
