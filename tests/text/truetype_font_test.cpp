@@ -346,6 +346,11 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.OutlineOf(u'B') = Words({-1, 0, 0, 0, 0, 0x20, 50, 0});
          }},
         {"holds itself", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({job.IdOf(u'B')}); }},
+        {"holds itself through another",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite({100});
+             job.font.outlines.glyphs[100] = Composite({50, job.IdOf(u'B')});
+         }},
         {"fans out",
          [](TrueTypeJob& job, TextRun&) {
              job.OutlineOf(u'B') = Composite({100});
