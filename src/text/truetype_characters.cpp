@@ -20,10 +20,9 @@ constexpr size_t kCharacterOverhead = sizeof kCharacterHead + kDataSizeOverhead 
 // An outline goes in one block.
 constexpr size_t kMaxOutlineSize = kMaxCharacterBlockSize - kCharacterOverhead;
 
-// Far beyond what real fonts need. A composite that holds itself ends at the first of these, and one that uses its
-// parts over and over again, each sent anew, at the others: every part adds its own bytes, and every record that is
-// walked lies in a part that did. A run's characters are all held until they go out.
-constexpr int kMaxCompositeDepth = 16;
+// Far beyond what real fonts need. A composite that holds itself, directly or through others, or uses its parts over
+// and over again, each sent anew, ends at the first: every part adds its own bytes, and every record that is walked
+// lies in a part that did. The second is for a run, whose characters are all held until they go out.
 constexpr size_t kMaxBytesPerGlyph = 128 << 10;
 constexpr size_t kMaxBytesPerRun = 32 << 20;
 
@@ -49,6 +48,29 @@ struct ComponentFlags {
     }
 };
 
+enum class OutlineKind { Simple, Composite, Damaged };
+
+OutlineKind KindOf(std::span<const u8> outline) {
+    // A blank has no outline at all. Only a composite is read past its number of contours, and its records follow
+    // its box.
+    if (outline.size() < sizeof(u16)) return outline.empty() ? OutlineKind::Simple : OutlineKind::Damaged;
+    if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return OutlineKind::Simple;
+    return outline.size() < kGlyphHeaderSize ? OutlineKind::Damaged : OutlineKind::Composite;
+}
+
+// A composite whose component records are still being walked.
+struct OpenComposite {
+    std::vector<u8> outline;
+    size_t nextRecord;
+};
+
+// False for a damaged outline. Only a composite has records to walk.
+bool Open(std::vector<OpenComposite>& open, std::vector<u8> outline) {
+    const OutlineKind kind = KindOf(outline);
+    if (kind == OutlineKind::Composite) open.push_back({std::move(outline), kGlyphHeaderSize});
+    return kind != OutlineKind::Damaged;
+}
+
 }  // namespace
 
 bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
@@ -56,32 +78,37 @@ bool TrueTypeCharacters::Add(u16 code, u16 glyphId) {
     const u8* bytes = m_pGlyphSet->FindGlyph(glyphId, &size);
     const std::span<const u8> outline{bytes, bytes ? size : 0};
     m_nByteLimit = std::min(m_bytes.size() + kMaxBytesPerGlyph, kMaxBytesPerRun);
-    return AddCharacter(code, glyphId, outline) && DownloadTrueTypeGlyphTree(outline, glyphId, true, 0);
+    return AddCharacter(code, glyphId, outline) && DownloadTrueTypeGlyphTree(outline, glyphId, true);
 }
 
-bool TrueTypeCharacters::DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent, int depth) {
+// The composites being walked are held in a list of their own, not on the call stack: a chain of composites, each
+// made of the next, may be as long as what a glyph may hold, and the printing thread's stack is small.
+bool TrueTypeCharacters::DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent) {
     if (!isSent && !DownloadTrueTypeGlyph(glyphId, outline)) return false;
-    // A blank has no outline at all. Only a composite is read past its number of contours, and its records follow
-    // its box.
-    if (outline.size() < sizeof(u16)) return outline.empty();
-    if (static_cast<i16>(ReadU16(outline, 0)) != kCompositeContours) return true;
-    if (outline.size() < kGlyphHeaderSize) return false;
-
-    for (std::span<const u8> records = outline.subspan(kGlyphHeaderSize); records.size() >= sizeof(u16);) {
+    std::vector<OpenComposite> open;
+    if (!Open(open, {outline.begin(), outline.end()})) return false;
+    while (!open.empty()) {
+        OpenComposite& composite = open.back();
+        const std::span<const u8> records = std::span<const u8>(composite.outline).subspan(composite.nextRecord);
+        if (records.size() < sizeof(u16)) return false;
         const ComponentFlags flags{ReadU16(records, 0)};
-        if (flags.RecordSize() > records.size() || !m_pFile || depth >= kMaxCompositeDepth) return false;
+        if (flags.RecordSize() > records.size() || !m_pFile) return false;
         const u16 component = ReadU16(records, 2);
+        // Its last component done, a composite is closed before the component's own parts are walked.
+        if (flags.HasMoreComponents()) {
+            composite.nextRecord += flags.RecordSize();
+        } else {
+            open.pop_back();
+        }
+
         const u32 size = m_pFile->GetGlyphData(component, nullptr);
         if (size > kMaxOutlineSize) return false;
-        if (size != 0) {
-            std::vector<u8> data(size);
-            m_pFile->GetGlyphData(component, data.data());
-            if (!DownloadTrueTypeGlyphTree(data, component, false, depth + 1)) return false;
-        }
-        if (!flags.HasMoreComponents()) return true;
-        records = records.subspan(flags.RecordSize());
+        if (size == 0) continue;
+        std::vector<u8> data(size);
+        m_pFile->GetGlyphData(component, data.data());
+        if (!DownloadTrueTypeGlyph(component, data) || !Open(open, std::move(data))) return false;
     }
-    return false;
+    return true;
 }
 
 bool TrueTypeCharacters::DownloadTrueTypeGlyph(u16 glyphId, std::span<const u8> outline) {

@@ -31,7 +31,7 @@ private:
 
     // What a composite glyph is made of, depth first, each part without a code of its own and sent again for every
     // composite that uses it; the glyph itself first unless it is sent already.
-    bool DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent, int depth);
+    bool DownloadTrueTypeGlyphTree(std::span<const u8> outline, u16 glyphId, bool isSent);
     bool DownloadTrueTypeGlyph(u16 glyphId, std::span<const u8> outline);
     bool AddCharacter(u16 code, u16 glyphId, std::span<const u8> outline);
 

@@ -31,9 +31,9 @@ void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGly
 
 // Nothing when the printer cannot take all of it.
 std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const TextOutParams& run,
-                                                CApiHostGlyphSet& glyphSet) {
+                                                CApiHostGlyphSet& glyphSet, CApiHostFontFile* file) {
     const FontInfo& font = run.Font();
-    TrueTypeDownload download{false, false, {}, {glyphSet, run.pFont->GetFontFile()}};
+    TrueTypeDownload download{false, false, {}, {glyphSet, file}};
     const std::vector<MissingGlyph> missing = printer.GetMissingGlyphsWithIndex(font, run.Codes());
     // Without glyph ids, only a font that the printer holds whole can print the run.
     if (!missing.empty() && !run.pwGlyphIds) return std::nullopt;
@@ -48,12 +48,12 @@ std::optional<TrueTypeDownload> PrepareDownload(CPcl5ePrinter& printer, const Te
     return download;
 }
 
-void Send(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet,
+void Send(CPcl5ePrinter& printer, const TextOutParams& run, CApiHostGlyphSet& glyphSet, CApiHostFontFile* file,
           const TrueTypeDownload& download) {
     const FontInfo& font = run.Font();
     if (download.sendsHeader) {
         printer.BeginFontDownload(font, static_cast<u32>(CPdlPcl5e::GetTrueTypeHeaderSize(download.tables)));
-        SendTrueTypeHeader(printer, font, run.pFont->GetFontFile(), glyphSet.GetSfntVersion(), download.tables);
+        SendTrueTypeHeader(printer, font, file, glyphSet.GetSfntVersion(), download.tables);
     }
     if (download.characters.IsEmpty() && !download.standsForGlyphZero) return;
     printer.SelectSoftFont(font);
@@ -71,9 +71,10 @@ void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     // gets its font's header, once.
     if (run.IsEmpty() && !run.Font().UsesGlyphIndices()) return;
 
+    CApiHostFontFile* file = run.pFont->GetFontFile();
     CPcl5ePrinter::SetFontScalingMode(run.Font(), false);
     ReserveMemory(*m_pPrinter, run, *glyphSet);
-    const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
+    const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet, file);
     if (!download) {
         // The background is down already, and a second coat would undo one that inverts.
         TextOutParams withoutBackground = run;
@@ -81,7 +82,7 @@ void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
         TextOutBitmapFont(withoutBackground);
         return;
     }
-    Send(*m_pPrinter, run, *glyphSet, *download);
+    Send(*m_pPrinter, run, *glyphSet, file, *download);
     PrintWithSoftFont(run);
 }
 

@@ -191,6 +191,14 @@ TEST_F(FontSubstitution, ABitmapFontModelListsOnlyTwoOfItsStyledFaces) {
     job.settings.languageId = 0x0409;
     storeAt(200, u"ZvAgf14.x.fdf");
     EXPECT_EQ(NumberFor(), chancery);
+
+    // Where the name lies is told by the current model data, whatever the model list's first entry says.
+    job.settings.languageId = 0x0411;
+    job.settings.modelListEntry = job.settings.model;
+    job.settings.modelListEntry->dwModelInfo &= ~(1U << 20);
+    EXPECT_EQ(NumberFor(), chancery);
+    std::swap(job.settings.model, *job.settings.modelListEntry);
+    EXPECT_EQ(NumberFor(), script);
 }
 
 TEST_F(FontSubstitution, CopesWithAnyNumberAndLengthOfDeviceFaces) {

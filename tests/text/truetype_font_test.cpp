@@ -1,6 +1,9 @@
 // TrueType fonts as the printer gets them, and what becomes of fonts that it must not get.
 #include <gmock/gmock.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <numeric>
 
 #include "standin/text_run.h"
@@ -168,10 +171,45 @@ TEST(TrueTypeFont, SendsEachGlyphOnceForAllRunsAndSizes) {
     job.Draw(u"ba");
     DrawString(job, job.host.fonts.Create({.points = 30}), {100, 300}, u"cab");
     const Printout printout = job.Finish();
+    // Once a run, for the header and the glyphs alike.
+    EXPECT_EQ(job.font.fileRequests, 2U);
     EXPECT_EQ(printout.fonts.size(), 1U);
     EXPECT_THAT(DownloadedIds(printout), ElementsAre(job.IdOf(u'a'), job.IdOf(u'b'), job.IdOf(u'c')));
     EXPECT_EQ(printout.characters.at(4).attributes.height, 12);
     EXPECT_EQ(printout.characters.at(5).attributes.height, 30);
+}
+
+// The host counts a run's codes in 32 bits, and one soft font prints a run of any length that repeats its glyphs:
+// every code prints, and room is made for a glyph however many codes come before it.
+TEST(TrueTypeFont, PrintsEveryCodeOfARunLongerThanSixteenBitsCount) {
+    TrueTypeJob job;
+    // Close enough to the 2,000,000 bytes that the printer has that one more large glyph needs room.
+    const std::u16string held = job.LargeGlyphs(66);
+    job.Draw(held);
+    // Of no contours, so that the printer has nothing to draw for its 65,536 uses.
+    job.OutlineOf(u'B') = Bytes(30000);
+    TextRun run(job.font, {100, 300}, held.substr(0, 1) + std::u16string(65536, u'B'));
+    run.Draw(job);
+
+    const Printout printout = job.Finish();
+    EXPECT_LE(printout.peakFontMemory, 2000000U);
+    EXPECT_EQ(printout.characters.size(), held.size() + 65537);
+    EXPECT_EQ(printout.characters.back().glyph->glyphId, job.IdOf(u'B'));
+}
+
+// The job's current settings say whether a first glyph left of the page goes to its edge, whatever the first entry of
+// the job list says.
+TEST(TrueTypeFont, OnlyTheCurrentJobSettingsMoveAFirstGlyphLeftOfThePageToItsEdge) {
+    for (const bool currentClamps : {false, true}) {
+        SCOPED_TRACE(currentClamps ? "current clamps" : "list entry clamps");
+        TrueTypeJob job;
+        job.settings.job.dTextClampX = currentClamps ? 1 : 0;
+        job.settings.jobListEntry = job.settings.job;
+        job.settings.jobListEntry->dTextClampX = currentClamps ? 0 : 1;
+        DrawString(job, job.font, {-5, 200}, u"A");
+        const std::string output = Readable(job.host.output);
+        EXPECT_EQ(output.substr(output.rfind("<ESC>*p")), currentClamps ? "<ESC>*p0x200Y<80>!" : "<ESC>*p-5x200Y<80>!");
+    }
 }
 
 TEST(TrueTypeFont, ARunWithoutGlyphIdsPrintsFromTheGlyphsThatThePrinterHolds) {
@@ -215,6 +253,45 @@ TEST(TrueTypeFont, SendsAComponentForEveryUseHoweverMany) {
     std::vector<int> ids(258, 50);
     ids[0] = job.IdOf(u'A');
     EXPECT_EQ(DownloadedIds(printout), ids);
+}
+
+// Calls `work` on a thread whose stack is far smaller than the main thread's, as a printing thread's may be.
+void OnASmallStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 << 10);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// A composite may be made of a composite, and that of another, as deep as the font goes: each is sent, depth first.
+TEST(TrueTypeFont, FollowsAChainOfCompositesToAnyDepth) {
+    for (const int depth : {17, 4000}) {
+        SCOPED_TRACE(depth);
+        TrueTypeJob job;
+        constexpr int kFirst = 1000;
+        job.OutlineOf(u'A') = Composite({kFirst});
+        for (int id = kFirst; id < kFirst + depth; ++id) job.font.outlines.glyphs[id] = Composite({id + 1});
+        job.font.outlines.glyphs[kFirst + depth] = Words({0, 0, 0, 0, 0});
+        OnASmallStack([&] { job.Draw(u"A"); });
+        const Printout printout = job.Finish();
+
+        ASSERT_TRUE(printout.fonts.at(0)->isTrueType);
+        std::vector<int> ids{job.IdOf(u'A')};
+        for (int id = kFirst; id <= kFirst + depth; ++id) ids.push_back(id);
+        EXPECT_EQ(DownloadedIds(printout), ids);
+        const std::vector<f64> codes = printout.stream.Values("*cE");
+        ASSERT_EQ(codes.size(), ids.size());
+        EXPECT_EQ(codes.front(), 32801);
+        EXPECT_EQ(std::ranges::count(codes, 65535.0), depth + 1);
+        EXPECT_EQ(printout.characters.size(), 1U);
+    }
 }
 
 // Only a composite is read past its number of contours: the rest of an outline, however short, is the printer's.
@@ -269,6 +346,11 @@ TEST(TrueTypeFont, ARunThatThePrinterCannotTakeGoesAsBitmapsAndNothingOfItAsOutl
              job.OutlineOf(u'B') = Words({-1, 0, 0, 0, 0, 0x20, 50, 0});
          }},
         {"holds itself", [](TrueTypeJob& job, TextRun&) { job.OutlineOf(u'B') = Composite({job.IdOf(u'B')}); }},
+        {"holds itself through another",
+         [](TrueTypeJob& job, TextRun&) {
+             job.OutlineOf(u'B') = Composite({100});
+             job.font.outlines.glyphs[100] = Composite({50, job.IdOf(u'B')});
+         }},
         {"fans out",
          [](TrueTypeJob& job, TextRun&) {
              job.OutlineOf(u'B') = Composite({100});
