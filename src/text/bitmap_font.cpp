@@ -62,18 +62,20 @@ void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const Fo
 
 }  // namespace
 
-void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run) {
-    if (StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
+void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run, bool continuesRun) {
+    if (!continuesRun && StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
     if (ClipsText(*m_pHost) && ClassifyGlyphRunClip(*m_pHost, run) == RunClip::Partly) return TextOutAsGraphics(run);
 
     const std::optional<RunSize> size = MeasureRun(*m_pHost, run);
     if (!size) return;
     if (!size->fitsSoftFont) return TextOutAsGraphics(run);
     ReserveMemory(*m_pPrinter, run, size->bytes);
-    PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) { DownloadBitmapFontAndPrint(piece); });
+    PrintInPiecesThatFitAFont(run, [this, continuesRun](const TextOutParams& piece, bool laterPiece) {
+        DownloadBitmapFontAndPrint(piece, continuesRun || laterPiece);
+    });
 }
 
-void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {
+void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run, bool continuesRun) {
     FillOpaqueRect(run);
     FontInfo& font = run.Font();
     CPcl5ePrinter::SetFontScalingMode(font, true);
@@ -82,7 +84,7 @@ void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {
         if (!m_pPrinter->QueryFont(font)) DownloadHeader(*m_pHost, *m_pPrinter, font);
         DownloadCharacters(*m_pHost, *m_pPrinter, font, missing);
     }
-    PrintWithSoftFont(run);
+    PrintWithSoftFont(run, continuesRun);
 }
 
 }  // namespace pcl5e

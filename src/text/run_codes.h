@@ -20,11 +20,13 @@ bool NeedsMoreCodesThanAFontHolds(const TextOutParams& run);
 // The codes from `first` on, at most a piece of them. Only the first piece paints the background.
 TextOutParams PieceOf(const TextOutParams& run, size_t first);
 
-// The run whole when one soft font can print it, else piece by piece.
+// The run whole when one soft font can print it, else piece by piece. What the host asks once of the whole run, its
+// first piece alone does: the others are told that they continue it, so that a code 0 at their start does not end
+// the text and their first glyph keeps its own position.
 template <class Print>
 void PrintInPiecesThatFitAFont(const TextOutParams& run, Print print) {
-    if (!NeedsMoreCodesThanAFontHolds(run)) return print(run);
-    for (size_t first = 0; first < run.Codes().size(); first += kCodesPerPiece) print(PieceOf(run, first));
+    if (!NeedsMoreCodesThanAFontHolds(run)) return print(run, false);
+    for (size_t first = 0; first < run.Codes().size(); first += kCodesPerPiece) print(PieceOf(run, first), first > 0);
 }
 
 }  // namespace pcl5e

@@ -2,6 +2,7 @@
 #include "host/text_params.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
+#include "text/run_codes.h"
 #include "text/truetype_characters.h"
 #include "text/truetype_header.h"
 
@@ -73,16 +74,15 @@ void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
 
     CPcl5ePrinter::SetFontScalingMode(run.Font(), false);
     ReserveMemory(*m_pPrinter, run, *glyphSet);
-    const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet);
-    if (!download) {
-        // The background is down already, and a second coat would undo one that inverts.
-        TextOutParams withoutBackground = run;
-        withoutBackground.prcOpaque = nullptr;
-        TextOutBitmapFont(withoutBackground);
-        return;
-    }
-    Send(*m_pPrinter, run, *glyphSet, *download);
-    PrintWithSoftFont(run);
+    // The background is down already, and a second coat would undo one that inverts.
+    TextOutParams withoutBackground = run;
+    withoutBackground.prcOpaque = nullptr;
+    PrintInPiecesThatFitAFont(withoutBackground, [&](const TextOutParams& piece, bool continuesRun) {
+        const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, piece, *glyphSet);
+        if (!download) return TextOutBitmapFont(piece, continuesRun);
+        Send(*m_pPrinter, piece, *glyphSet, *download);
+        PrintWithSoftFont(piece, continuesRun);
+    });
 }
 
 }  // namespace pcl5e
