@@ -15,13 +15,16 @@ struct RunSize {
     bool fitsSoftFont = true;
 };
 
-// Nothing when the host lacks one of the glyphs.
+// Nothing when the host lacks one of the glyphs. A glyph that it gives without a record of its bitmap has no size
+// to count, and is passed over here as it is when the characters are made.
 std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& run) {
     const RunGlyphs glyphs(device, run.Font(), RunGlyphs::Use::Measure);
     RunSize size;
     for (const u16 code : run.Codes()) {
-        const std::optional<ScaledGlyph> glyph = glyphs.Find(code);
-        if (!glyph) return std::nullopt;
+        CApiHostGlyph* source = glyphs.Source(code);
+        if (!source) return std::nullopt;
+        const std::optional<ScaledGlyph> glyph = glyphs.Scale(*source);
+        if (!glyph) continue;
         size.bytes += GetBitmapBufferSize(glyph->size) + kBitmapDescriptorSize;
         size.fitsSoftFont = size.fitsSoftFont && FitsBitmapCharacter(glyph->offset, glyph->size);
     }

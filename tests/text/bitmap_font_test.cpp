@@ -335,6 +335,24 @@ TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     }
 }
 
+// Without the record the glyph has no size and no bits to send, but the others of the run have theirs. Its code is
+// printed all the same, as that of a glyph left out of the download is.
+TEST_F(BitmapFont, AGlyphThatTheHostGivesWithoutItsRecordIsLeftOutAlone) {
+    Font& font = NewFont();
+    font.GlyphOf('b')->givesRecord = false;
+    Draw(font, {100, 200}, u"abc");
+
+    job.EndPage();
+    job.EndDoc();
+    const Printout printout = PrintJob(job.host.output);
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    std::vector<Dots> downloaded;
+    for (const auto& [code, glyph] : printout.fonts[0]->glyphs) downloaded.push_back(glyph->bitmap);
+    EXPECT_THAT(downloaded, ElementsAre(DotsOf(font.GlyphOf('a')->Image()), DotsOf(font.GlyphOf('c')->Image())));
+    ASSERT_FALSE(printout.characters.empty());
+    EXPECT_EQ(printout.characters[0].x, 100);
+}
+
 // Only a first code of 0 makes a run empty, so a count of 0 paints the background and selects the font. The host
 // gives no code and no position then: none is read, not up to a 0 after them nor glyph index 0, so nothing is
 // downloaded and nothing printed.
