@@ -5,10 +5,14 @@
 #include "text/font_metrics.h"
 #include "text/glyphs.h"
 #include "text/run_codes.h"
+#include "text/soft_font_format.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
 namespace {
+
+// Its x and y resolution follow the segment's head.
+constexpr size_t kResolutionSegmentSize = kSegmentHeadSize + 2 * sizeof(u16);
 
 struct RunSize {
     u64 bytes = 0;  // of every glyph, uncompressed
@@ -39,10 +43,14 @@ void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBy
     printer.ReserveFontMemory(headerBytes + glyphBytes);
 }
 
+// The descriptor, the resolution segment and the null segment, each in a write of its own.
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
     const std::vector<u8> header = BuildBitmapFontHeader(font, static_cast<u16>(TextResolution(device)));
+    const std::span<const u8> bytes = header;
     printer.BeginFontDownload(font, kBitmapFontHeaderSize);
-    printer.SendFontData(header);
+    printer.SendFontData(bytes.first(kFontDescriptorSize));
+    printer.SendFontData(bytes.subspan(kFontDescriptorSize, kResolutionSegmentSize));
+    printer.SendFontData(bytes.subspan(kFontDescriptorSize + kResolutionSegmentSize));
     printer.EndFontDownload();
 }
 

@@ -115,6 +115,31 @@ TEST_F(BitmapFont, TheHeaderIsNinetyBytesThatSumToZero) {
     EXPECT_EQ(std::accumulate(header.begin(), header.end(), 0) % 256, 0);
 }
 
+// The host gets the header as the printer reads it: the descriptor, the resolution segment and the null segment.
+TEST(BitmapFontHeader, ReachesTheHostInOneWriteForEachOfItsThreeParts) {
+    struct WriteKeepingDevice : standin::Device {
+        void Append(const void* data, u32 size) override {
+            writes.emplace_back(static_cast<const char*>(data), size);
+            Device::Append(data, size);
+        }
+        std::vector<std::string> writes;
+    } host;
+    CPdlPcl5e module;
+    standin::Job job(host, module);
+    job.StartDoc();
+    job.StartPage();
+    DrawString(job, host.fonts.Create(), {100, 200}, u"a");
+
+    const auto command =
+        std::ranges::find_if(host.writes, [](const std::string& w) { return w.ends_with("\33)s90W"); });
+    ASSERT_GE(std::distance(command, host.writes.end()), 4);
+    EXPECT_EQ(command[1].size(), 72U);
+    EXPECT_EQ(command[2].substr(0, 2), "BR");
+    EXPECT_EQ(command[2].size(), 10U);
+    EXPECT_EQ(Readable(command[3].substr(0, 7)), Readable("\xFF\xFF\0\0\0\0\0"s));
+    EXPECT_EQ(command[3].size(), 8U);
+}
+
 TEST_F(BitmapFont, RowsAreCompressedOnlyWhenThatIsShorter) {
     Font& font = NewFont();
     font.SetGlyph('a', Striped(20, 1, 0, 0));
