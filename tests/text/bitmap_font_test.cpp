@@ -348,6 +348,27 @@ TEST_F(BitmapFont, OnlyTheFirstPositionIsClampedAndOnlyWhenTheJobAsks) {
     EXPECT_THAT(Readable(Draw(font, {-5, 200}, u"cc")), EndsWith("<ESC>*p0x200Y<80>!<ESC>*p45X<80>!"));
 }
 
+// A host may keep the job-record list's block apart from the current job settings; the text rules are the latter's.
+TEST_F(BitmapFont, FollowsTheClampAndTheClipOfTheCurrentJobSettings) {
+    Font& font = NewFont();
+    for (const bool current : {false, true}) {
+        const auto setRules = [&](f64 clamp, u16 clipFlags) {
+            JobSettings rules = job.settings.job;
+            rules.dTextClampX = clamp;
+            rules.wClipFlags = clipFlags;
+            (current ? job.settings.job : job.settings.jobListEntry.emplace(job.settings.job)) = rules;
+        };
+        setRules(1, 0);
+        EXPECT_EQ(Readable(Draw(font, {-5, 200}, u"c")).find("<ESC>*p0x200Y") != std::string::npos, current);
+        // Cut by the clip, the run goes as graphics when the clip is to be followed.
+        setRules(0, 1);
+        TextRun run(font, {5, 200}, u"c");
+        standin::Clip clip{{0, 0, 10, 999}};
+        run.params.pClip = &clip;
+        EXPECT_EQ(Readable(Draw(run)).find("1A<ESC>*b") != std::string::npos, current);
+    }
+}
+
 TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     Font& font = NewFont();
     font.SetGlyph('b', std::nullopt);
