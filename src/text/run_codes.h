@@ -20,9 +20,9 @@ bool NeedsMoreCodesThanAFontHolds(const TextOutParams& run);
 // The codes from `first` on, at most a piece of them. Only the first piece paints the background.
 TextOutParams PieceOf(const TextOutParams& run, size_t first);
 
-// The run whole when one soft font can print it, else piece by piece. What the host asks once of the whole run, its
-// first piece alone does: the others are told that they continue it, so that a code 0 at their start does not end
-// the text and their first glyph keeps its own position.
+// The run whole when one soft font can print it, else piece by piece. The pieces after the first are told that they
+// continue the run: to the host a code 0 ends a text only at the run's start, and only the run's first character is
+// moved onto the page.
 template <class Print>
 void PrintInPiecesThatFitAFont(const TextOutParams& run, Print print) {
     if (!NeedsMoreCodesThanAFontHolds(run)) return print(run, false);
