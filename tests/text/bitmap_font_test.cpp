@@ -116,7 +116,7 @@ TEST_F(BitmapFont, TheHeaderIsNinetyBytesThatSumToZero) {
 }
 
 // The host gets the header as the printer reads it: the descriptor, the resolution segment and the null segment.
-TEST(BitmapFontHeader, ReachesTheHostInOneWriteForEachOfItsThreeParts) {
+TEST(BitmapFontHeader, ReachesTheHostAsItsDescriptorResolutionSegmentAndNullSegment) {
     struct WriteKeepingDevice : standin::Device {
         void Append(const void* data, u32 size) override {
             writes.emplace_back(static_cast<const char*>(data), size);
