@@ -15,7 +15,12 @@ GlyphImage Numbered(u16 number) {
     return image;
 }
 
-class LongRun : public TextPage, public testing::WithParamInterface<TrueTypeOption> {
+struct Way {
+    TrueTypeOption option;
+    bool damagesSecondPiece;  // one outline too large, so that this piece of a TrueType run goes as bitmaps
+};
+
+class LongRun : public TextPage, public testing::WithParamInterface<Way> {
 protected:
     // 29,000 distinct characters, more than a font has codes for, with a 0 where the second piece begins and the
     // first character of each piece left of the page.
@@ -40,9 +45,14 @@ private:
 // The host ends a text with a 0 only at its start, and keeps only the run's first character on the page. To the
 // printer a signed position is a move from where it is, so the positions are read as the stream gives them.
 TEST_P(LongRun, IsPrintedWholeAtItsOwnPositionsWithOnlyItsFirstXClamped) {
-    SetOption(GetParam());
+    SetOption(GetParam().option);
     job.settings.job.dTextClampX = 1;
     TextRun& run = LongRunOf(NewFont());
+    if (GetParam().damagesSecondPiece) {
+        constexpr u16 kHugeGlyph = 60000;
+        run.font.outlines.glyphs[kHugeGlyph] = std::vector<u8>(70000);
+        run.glyphIds[28500] = kHugeGlyph;
+    }
     Draw(run);
 
     const Printout printout = Finish();
@@ -55,7 +65,9 @@ TEST_P(LongRun, IsPrintedWholeAtItsOwnPositionsWithOnlyItsFirstXClamped) {
     EXPECT_EQ(sent, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSoftFonts, LongRun, testing::Values(TrueTypeOption::Bitmap, TrueTypeOption::Download));
+INSTANTIATE_TEST_SUITE_P(BothSoftFonts, LongRun,
+                         testing::Values(Way{TrueTypeOption::Bitmap, false}, Way{TrueTypeOption::Download, false},
+                                         Way{TrueTypeOption::Download, true}));
 
 }  // namespace
 }  // namespace pcl5e::test
