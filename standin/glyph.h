@@ -31,8 +31,11 @@ public:
     // Serves this image for the turn in place of the upright one turned, as a host may that draws each turn apart.
     void SetTurned(GlyphRotation rotation, GlyphImage image) { m_turned[rotation] = std::move(image); }
 
+    // False to have the host give the glyph but no record of its bitmap.
+    bool givesRecord = true;
+
 private:
-    const GlyphBitmapRecord* Record(GlyphRotation rotation) { return &Image(rotation).record; }
+    const GlyphBitmapRecord* Record(GlyphRotation rotation) { return givesRecord ? &Image(rotation).record : nullptr; }
     const u8* Dots(GlyphRotation rotation) { return Image(rotation).bits.data(); }
     static const Operation* Table();
 

@@ -220,15 +220,16 @@ private:
     void FillOpaqueRect(const TextOutParams& run);
     void BeginTextPaint(const TextOutParams& run);
     void EndTextPaint(const TextOutParams& run);
-    // All that follows the download: colour, raster operation, font selection, cursor and codes.
-    void PrintWithSoftFont(const TextOutParams& run);
+    // All that follows the download: colour, raster operation, font selection, cursor and codes. A later piece of a
+    // run (`continuesRun`) does not start the run, so its first x is not the run's first.
+    void PrintWithSoftFont(const TextOutParams& run, bool continuesRun);
 
     // text/device_font_text.cpp. False, with nothing written, when the printer has no such font.
     bool TextOutDeviceFont(const TextOutParams& run);
 
-    // text/bitmap_font.cpp
-    void TextOutBitmapFont(const TextOutParams& run);
-    void DownloadBitmapFontAndPrint(const TextOutParams& run);
+    // text/bitmap_font.cpp. A later piece of a run (`continuesRun`) is not empty for a code 0 at its start.
+    void TextOutBitmapFont(const TextOutParams& run, bool continuesRun = false);
+    void DownloadBitmapFontAndPrint(const TextOutParams& run, bool continuesRun);
 
     // text/graphics_text.cpp
     void TextOutAsGraphics(const TextOutParams& run);

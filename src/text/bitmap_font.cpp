@@ -5,23 +5,30 @@
 #include "text/font_metrics.h"
 #include "text/glyphs.h"
 #include "text/run_codes.h"
+#include "text/soft_font_format.h"
 #include "text/text_clip.h"
 
 namespace pcl5e {
 namespace {
+
+// Its x and y resolution follow the segment's head.
+constexpr size_t kResolutionSegmentSize = kSegmentHeadSize + 2 * sizeof(u16);
 
 struct RunSize {
     u64 bytes = 0;  // of every glyph, uncompressed
     bool fitsSoftFont = true;
 };
 
-// Nothing when the host lacks one of the glyphs.
+// Nothing when the host lacks one of the glyphs. A glyph that it gives without a record of its bitmap has no size
+// to count, and is passed over here as it is when the characters are made.
 std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& run) {
     const RunGlyphs glyphs(device, run.Font(), RunGlyphs::Use::Measure);
     RunSize size;
     for (const u16 code : run.Codes()) {
-        const std::optional<ScaledGlyph> glyph = glyphs.Find(code);
-        if (!glyph) return std::nullopt;
+        CApiHostGlyph* source = glyphs.Source(code);
+        if (!source) return std::nullopt;
+        const std::optional<ScaledGlyph> glyph = glyphs.Scale(*source);
+        if (!glyph) continue;
         size.bytes += GetBitmapBufferSize(glyph->size) + kBitmapDescriptorSize;
         size.fitsSoftFont = size.fitsSoftFont && FitsBitmapCharacter(glyph->offset, glyph->size);
     }
@@ -36,10 +43,14 @@ void ReserveMemory(CPcl5ePrinter& printer, const TextOutParams& run, u64 glyphBy
     printer.ReserveFontMemory(headerBytes + glyphBytes);
 }
 
+// The descriptor, the resolution segment and the null segment, each in a write of its own.
 void DownloadHeader(CApiHostDevice& device, CPcl5ePrinter& printer, const FontInfo& font) {
     const std::vector<u8> header = BuildBitmapFontHeader(font, static_cast<u16>(TextResolution(device)));
+    const std::span<const u8> bytes = header;
     printer.BeginFontDownload(font, kBitmapFontHeaderSize);
-    printer.SendFontData(header);
+    printer.SendFontData(bytes.first(kFontDescriptorSize));
+    printer.SendFontData(bytes.subspan(kFontDescriptorSize, kResolutionSegmentSize));
+    printer.SendFontData(bytes.subspan(kFontDescriptorSize + kResolutionSegmentSize));
     printer.EndFontDownload();
 }
 
@@ -62,18 +73,20 @@ void DownloadCharacters(CApiHostDevice& device, CPcl5ePrinter& printer, const Fo
 
 }  // namespace
 
-void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run) {
-    if (StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
+void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run, bool continuesRun) {
+    if (!continuesRun && StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
     if (ClipsText(*m_pHost) && ClassifyGlyphRunClip(*m_pHost, run) == RunClip::Partly) return TextOutAsGraphics(run);
 
     const std::optional<RunSize> size = MeasureRun(*m_pHost, run);
     if (!size) return;
     if (!size->fitsSoftFont) return TextOutAsGraphics(run);
     ReserveMemory(*m_pPrinter, run, size->bytes);
-    PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) { DownloadBitmapFontAndPrint(piece); });
+    PrintInPiecesThatFitAFont(run, [this, continuesRun](const TextOutParams& piece, bool laterPiece) {
+        DownloadBitmapFontAndPrint(piece, continuesRun || laterPiece);
+    });
 }
 
-void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {
+void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run, bool continuesRun) {
     FillOpaqueRect(run);
     FontInfo& font = run.Font();
     CPcl5ePrinter::SetFontScalingMode(font, true);
@@ -82,7 +95,7 @@ void CPdlPcl5e::DownloadBitmapFontAndPrint(const TextOutParams& run) {
         if (!m_pPrinter->QueryFont(font)) DownloadHeader(*m_pHost, *m_pPrinter, font);
         DownloadCharacters(*m_pHost, *m_pPrinter, font, missing);
     }
-    PrintWithSoftFont(run);
+    PrintWithSoftFont(run, continuesRun);
 }
 
 }  // namespace pcl5e

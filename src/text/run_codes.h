@@ -20,11 +20,13 @@ bool NeedsMoreCodesThanAFontHolds(const TextOutParams& run);
 // The codes from `first` on, at most a piece of them. Only the first piece paints the background.
 TextOutParams PieceOf(const TextOutParams& run, size_t first);
 
-// The run whole when one soft font can print it, else piece by piece.
+// The run whole when one soft font can print it, else piece by piece. The pieces after the first are told that they
+// continue the run: to the host a code 0 ends a text only at the run's start, and only the run's first character is
+// moved onto the page.
 template <class Print>
 void PrintInPiecesThatFitAFont(const TextOutParams& run, Print print) {
-    if (!NeedsMoreCodesThanAFontHolds(run)) return print(run);
-    for (size_t first = 0; first < run.Codes().size(); first += kCodesPerPiece) print(PieceOf(run, first));
+    if (!NeedsMoreCodesThanAFontHolds(run)) return print(run, false);
+    for (size_t first = 0; first < run.Codes().size(); first += kCodesPerPiece) print(PieceOf(run, first), first > 0);
 }
 
 }  // namespace pcl5e

@@ -7,7 +7,6 @@
 #include "pcl/pcl5e_printer.h"
 #include "support/trace.h"
 #include "text/font_metrics.h"
-#include "text/run_codes.h"
 #include "text/text_mode.h"
 
 namespace pcl5e {
@@ -76,7 +75,7 @@ void CPdlPcl5e::TextOutSoftFont(const TextOutParams& run, bool asOutlines) {
     if (!asOutlines) {
         TextOutBitmapFont(run);
     } else {
-        PrintInPiecesThatFitAFont(run, [this](const TextOutParams& piece) { TextOutTrueTypeFont(piece); });
+        TextOutTrueTypeFont(run);
     }
     if (isDeviceFont) font.Set(FontFlag::DeviceFont);
 }

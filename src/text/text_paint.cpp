@@ -36,15 +36,15 @@ void CPdlPcl5e::EndTextPaint(const TextOutParams& run) {
     if (run.IsMasked()) SetTextRop(*m_pPrinter, false);
 }
 
-void CPdlPcl5e::PrintWithSoftFont(const TextOutParams& run) {
+void CPdlPcl5e::PrintWithSoftFont(const TextOutParams& run, bool continuesRun) {
     const FontInfo& font = run.Font();
     BeginTextPaint(run);
     m_pPrinter->SelectDeviceFont(font, SelectionOf(*m_pHost, font, static_cast<u8>(font.bCharSet)));
 
-    // A run of no codes has no position to go to either.
+    // A run of no codes has no position to go to either. Only the run's first character is kept on the page.
     if (!run.Codes().empty()) {
-        const JobSettings* job = CurrentJobOf(*m_pHost);
         const Point first = run.Positions().front();
+        const JobSettings* job = continuesRun ? nullptr : CurrentJobOf(*m_pHost);
         m_pPrinter->MoveCursor(job && job->ClampsTextOrigin() ? std::max(first.x, 0) : first.x, first.y);
         m_pPrinter->OutputTextAt(run.Codes(), run.Positions());
     }

@@ -2,6 +2,7 @@
 #include "host/text_params.h"
 #include "module/pdl_pcl5e.h"
 #include "pcl/pcl5e_printer.h"
+#include "text/run_codes.h"
 #include "text/truetype_characters.h"
 #include "text/truetype_header.h"
 
@@ -74,16 +75,15 @@ void CPdlPcl5e::TextOutTrueTypeFont(const TextOutParams& run) {
     CApiHostFontFile* file = run.pFont->GetFontFile();
     CPcl5ePrinter::SetFontScalingMode(run.Font(), false);
     ReserveMemory(*m_pPrinter, run, *glyphSet);
-    const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, run, *glyphSet, file);
-    if (!download) {
-        // The background is down already, and a second coat would undo one that inverts.
-        TextOutParams withoutBackground = run;
-        withoutBackground.prcOpaque = nullptr;
-        TextOutBitmapFont(withoutBackground);
-        return;
-    }
-    Send(*m_pPrinter, run, *glyphSet, file, *download);
-    PrintWithSoftFont(run);
+    // The background is down already, and a second coat would undo one that inverts.
+    TextOutParams withoutBackground = run;
+    withoutBackground.prcOpaque = nullptr;
+    PrintInPiecesThatFitAFont(withoutBackground, [&](const TextOutParams& piece, bool continuesRun) {
+        const std::optional<TrueTypeDownload> download = PrepareDownload(*m_pPrinter, piece, *glyphSet, file);
+        if (!download) return TextOutBitmapFont(piece, continuesRun);
+        Send(*m_pPrinter, piece, *glyphSet, file, *download);
+        PrintWithSoftFont(piece, continuesRun);
+    });
 }
 
 }  // namespace pcl5e

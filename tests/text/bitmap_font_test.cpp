@@ -115,6 +115,31 @@ TEST_F(BitmapFont, TheHeaderIsNinetyBytesThatSumToZero) {
     EXPECT_EQ(std::accumulate(header.begin(), header.end(), 0) % 256, 0);
 }
 
+// The host gets the header as the printer reads it: the descriptor, the resolution segment and the null segment.
+TEST(BitmapFontHeader, ReachesTheHostAsItsDescriptorResolutionSegmentAndNullSegment) {
+    struct WriteKeepingDevice : standin::Device {
+        void Append(const void* data, u32 size) override {
+            writes.emplace_back(static_cast<const char*>(data), size);
+            Device::Append(data, size);
+        }
+        std::vector<std::string> writes;
+    } host;
+    CPdlPcl5e module;
+    standin::Job job(host, module);
+    job.StartDoc();
+    job.StartPage();
+    DrawString(job, host.fonts.Create(), {100, 200}, u"a");
+
+    const auto command =
+        std::ranges::find_if(host.writes, [](const std::string& w) { return w.ends_with("\33)s90W"); });
+    ASSERT_GE(std::distance(command, host.writes.end()), 4);
+    EXPECT_EQ(command[1].size(), 72U);
+    EXPECT_EQ(command[2].substr(0, 2), "BR");
+    EXPECT_EQ(command[2].size(), 10U);
+    EXPECT_EQ(Readable(command[3].substr(0, 7)), Readable("\xFF\xFF\0\0\0\0\0"s));
+    EXPECT_EQ(command[3].size(), 8U);
+}
+
 TEST_F(BitmapFont, RowsAreCompressedOnlyWhenThatIsShorter) {
     Font& font = NewFont();
     font.SetGlyph('a', Striped(20, 1, 0, 0));
@@ -323,6 +348,27 @@ TEST_F(BitmapFont, OnlyTheFirstPositionIsClampedAndOnlyWhenTheJobAsks) {
     EXPECT_THAT(Readable(Draw(font, {-5, 200}, u"cc")), EndsWith("<ESC>*p0x200Y<80>!<ESC>*p45X<80>!"));
 }
 
+// A host may keep the job-record list's block apart from the current job settings; the text rules are the latter's.
+TEST_F(BitmapFont, FollowsTheClampAndTheClipOfTheCurrentJobSettings) {
+    Font& font = NewFont();
+    for (const bool current : {false, true}) {
+        const auto setRules = [&](f64 clamp, u16 clipFlags) {
+            JobSettings rules = job.settings.job;
+            rules.dTextClampX = clamp;
+            rules.wClipFlags = clipFlags;
+            (current ? job.settings.job : job.settings.jobListEntry.emplace(job.settings.job)) = rules;
+        };
+        setRules(1, 0);
+        EXPECT_EQ(Readable(Draw(font, {-5, 200}, u"c")).find("<ESC>*p0x200Y") != std::string::npos, current);
+        // Cut by the clip, the run goes as graphics when the clip is to be followed.
+        setRules(0, 1);
+        TextRun run(font, {5, 200}, u"c");
+        standin::Clip clip{{0, 0, 10, 999}};
+        run.params.pClip = &clip;
+        EXPECT_EQ(Readable(Draw(run)).find("1A<ESC>*b") != std::string::npos, current);
+    }
+}
+
 TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
     Font& font = NewFont();
     font.SetGlyph('b', std::nullopt);
@@ -333,6 +379,24 @@ TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
         run.params.pOpaqueBrush = &run.brush;
         EXPECT_EQ(Readable(Draw(run)), "");
     }
+}
+
+// Without the record the glyph has no size and no bits to send, but the others of the run have theirs. Its code is
+// printed all the same, as that of a glyph left out of the download is.
+TEST_F(BitmapFont, AGlyphThatTheHostGivesWithoutItsRecordIsLeftOutAlone) {
+    Font& font = NewFont();
+    font.GlyphOf('b')->givesRecord = false;
+    Draw(font, {100, 200}, u"abc");
+
+    job.EndPage();
+    job.EndDoc();
+    const Printout printout = PrintJob(job.host.output);
+    ASSERT_EQ(printout.fonts.size(), 1U);
+    std::vector<Dots> downloaded;
+    for (const auto& [code, glyph] : printout.fonts[0]->glyphs) downloaded.push_back(glyph->bitmap);
+    EXPECT_THAT(downloaded, ElementsAre(DotsOf(font.GlyphOf('a')->Image()), DotsOf(font.GlyphOf('c')->Image())));
+    ASSERT_FALSE(printout.characters.empty());
+    EXPECT_EQ(printout.characters[0].x, 100);
 }
 
 // Only a first code of 0 makes a run empty, so a count of 0 paints the background and selects the font. The host

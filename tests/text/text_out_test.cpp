@@ -18,6 +18,13 @@ TEST_F(TextOut, CommandTextGoesOutRawInTheOemCodePageWhereverItLies) {
               "<ESC>(s1p12v0s0B<ESC>&t0P<ESC>(19U<ESC>(s4099T<ESC>&l1H<FORMFEED>");
 }
 
+// A count below 1 gives no code: none is read, where a count cut to 16 bits would read 65,535 of them.
+TEST_F(TextOut, CommandTextOfACountBelowOneSendsOnlyItsSelection) {
+    TextRun run(NewFont({.family = u"VERBALINE", .resident = true}), {100, 200}, u"!R! EXIT;");
+    run.params.nCount = -1;
+    EXPECT_THAT(Readable(Draw(run)), EndsWith("<ESC>(19U<ESC>(s4099T"));
+}
+
 TEST_F(TextOut, CommandTextIsNeverSentIntoHpGl2) {
     Font& font = NewFont({.family = u"VERBALINE", .escapement = 900, .resident = true});
     EXPECT_THAT(Readable(Draw(font, {100, 200}, u"!R! EXIT;")), EndsWith(";<ESC>%1A!R! EXIT;"));
@@ -31,6 +38,30 @@ TEST_F(TextOut, NoOtherFaceCarriesCommands) {
     job.settings.deviceFonts->fonts.clear();
     Draw(unnumbered, {100, 200}, u"\x1B");
     EXPECT_EQ(Finish().characters.size(), 3U);
+}
+
+// A count beyond 16 bits is not cut to its low bits: 65,537 codes are not one. So every code is printed in a device
+// font, looked up and printed in a bitmap font, and sent as command text.
+TEST_F(TextOut, ARunOfMoreCodesThanSixteenBitsCountIsPrintedWhole) {
+    const std::u16string text = std::u16string(65536, u'a') + u'b';
+    Font& device = NewFont({.family = u"Courier", .resident = true});
+    Font& bitmap = NewFont({.family = u"Courier"});
+    Font& command = NewFont({.family = u"VERBALINE", .resident = true});
+    for (Font* font : {&device, &bitmap}) {
+        TextRun run(*font, {100, 200}, text);
+        std::ranges::fill(run.positions, Point{100, 200});
+        Draw(run);
+    }
+    EXPECT_THAT(Draw(command, {100, 200}, text), EndsWith(std::string(65536, 'a') + 'b'));
+
+    const Printout printout = Finish();
+    ASSERT_EQ(printout.characters.size(), 3 * text.size());
+    EXPECT_EQ(printout.characters[text.size() - 1].code, 'b');
+    EXPECT_EQ(printout.characters[3 * text.size() - 1].code, 'b');
+    // The soft font's codes are its own, and its glyphs are the host's.
+    const PrintedCharacter& lastBitmap = printout.characters[2 * text.size() - 1];
+    ASSERT_TRUE(lastBitmap.glyph);
+    EXPECT_EQ(lastBitmap.glyph->bitmap, DotsOf(bitmap.GlyphOf('b')->Image()));
 }
 
 TEST_F(TextOut, ARunWhoseBoxMissesThePrintableAreaIsDropped) {
