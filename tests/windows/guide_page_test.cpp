@@ -19,6 +19,7 @@ std::shared_ptr<standin::SystemBitmap> MakeGdiBitmap(const BITMAPINFOHEADER& hea
     std::memcpy(info.colors, colors, sizeof info.colors);
     void* bits = nullptr;
     void* handle = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!handle) return nullptr;
     return {new standin::SystemBitmap{handle, static_cast<u8*>(bits)}, [](standin::SystemBitmap* bitmap) {
                 EXPECT_TRUE(DeleteObject(bitmap->handle));
                 delete bitmap;
@@ -118,6 +119,21 @@ TEST(GuidePageOfTheDll, IsTheSameUprightSheetFromAPageThatLiesTopDown) {
     landscape.host.pageSurface.Reset({kPage.cy, kPage.cx});
     landscape.host.pageSurface.header.biHeight = -kPage.cx;
     EXPECT_EQ(Difference(landscape.PrintGuide(), expected), "");
+}
+
+// The system makes no bitmap of a depth that it cannot draw, so the printer draws the sheet itself.
+TEST(GuidePageOfTheDll, IsThePrintersOwnDrawingOnAPageDeeperThanTheSystemDraws) {
+    for (const u16 depth : {48, 64}) {
+        GuideJob job;
+        job.host.pageSurface.Reset(kPage, depth);
+        job.StartDoc();
+        job.StartPage();
+        job.EndPage();
+        job.EndDoc();
+        const std::string output = job.host.TakeOutput();
+        EXPECT_THAT(output, testing::HasSubstr("!R! RES; UNIT C;")) << depth;
+        EXPECT_EQ(PrintJob(output, {kPage.cx, kPage.cy}).error, "") << depth;
+    }
 }
 
 TEST(GuidePageOfTheDll, StartsRightToLeftInstructionsAtTheRight) {
