@@ -98,6 +98,8 @@ ScopedTempSurface::~ScopedTempSurface() {
 
 CApiHostSurface* ScopedTempSurface::Get() const {
     if (!m_target) return nullptr;
+    // No dot is read from a surface of no width or height, so any surface holds it.
+    if (m_size.cx == 0 || m_size.cy == 0) return m_target;
     const Size room = ReadableSize(*m_target);
     return room.cx >= m_size.cx && room.cy >= m_size.cy ? m_target : nullptr;
 }

@@ -243,6 +243,25 @@ TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
          },
          {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
           "ReleaseTempSurface"}},
+        {"fill of no width on a surface of no size",
+         [&] {
+             engine.makesSurfacesOfNoSize = true;
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {30, 10, 30, 50}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+             engine.makesSurfacesOfNoSize = false;
+         },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
+          "ReleaseTempSurface"}},
+        {"stroke and fill of no height on a surface of no size",
+         [&] {
+             engine.makesSurfacesOfNoSize = true;
+             StrokeFillPathParams block{&host.pageSurface, &black, &clip,    &box,  &pen,
+                                        {20, 30, 240, 30}, 10,     kCopyPen, 0x10B, {}};
+             pdl.EmitStrokeAndFillPath(0, &block);
+             engine.makesSurfacesOfNoSize = false;
+         },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "pen made", "StrokeAndFillPath", "GetMaskRop",
+          "FillSurface black", "StrokeAndFillPath", "pen destroyed", "OffsetPath", "ReleaseTempSurface"}},
     };
     for (const auto& [path, draw, calls] : kCases) EXPECT_THAT(CallsOf(draw), testing::ElementsAreArray(calls)) << path;
 }
