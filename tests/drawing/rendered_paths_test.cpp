@@ -262,6 +262,12 @@ TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
          },
          {"OffsetPath", "CreateTempSurface", "FillSurface white", "pen made", "StrokeAndFillPath", "GetMaskRop",
           "FillSurface black", "StrokeAndFillPath", "pen destroyed", "OffsetPath", "ReleaseTempSurface"}},
+        {"fill with its bounds out of order",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {60, 30, 40, 40}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"OffsetPath", "GetMaskRop"}},
     };
     for (const auto& [path, draw, calls] : kCases) EXPECT_THAT(CallsOf(draw), testing::ElementsAreArray(calls)) << path;
 }
