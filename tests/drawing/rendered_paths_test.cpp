@@ -243,6 +243,12 @@ TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
          },
          {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
           "ReleaseTempSurface"}},
+        {"fill of no width, without a surface, taller than the page",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {30, 10, 30, 8000}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"OffsetPath", "CreateTempSurface", "OffsetPath", "GetMaskRop", "ReleaseTempSurface"}},
         {"fill of no width on a surface of no size",
          [&] {
              engine.makesSurfacesOfNoSize = true;
