@@ -1,6 +1,7 @@
 // The stand-in host's drawing engine.
 #include "standin/engine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "standin/clip.h"
@@ -135,7 +136,8 @@ u32 Engine::OnCompressDeltaRow(const u8* row, const u8* seed, u32 length, u8* ou
 
 CApiHostSurface* Engine::OnCreateTempSurface(CApiHostSurface* target, i32 width, i32 height) {
     Heard("CreateTempSurface");
-    if (failsTempSurfaces || !CanHold({width, height})) return nullptr;
+    const bool isOfNoSize = makesSurfacesOfNoSize && std::min(width, height) == 0;
+    if (failsTempSurfaces || !(CanHold({width, height}) || isOfNoSize)) return nullptr;
     Temporary& temporary = m_temporaries.emplace_back();
     temporary.pStandsFor = target;
     temporary.surface.Reset({width, makesTopDownSurfaces ? -height : height});

@@ -31,6 +31,8 @@ public:
     bool releasesToNothing = false;
     // Temporary surfaces lie top-down, their first row on top.
     bool makesTopDownSurfaces = false;
+    // A temporary surface of no width or height is given as asked, with no bits.
+    bool makesSurfacesOfNoSize = false;
     // Larger temporary surfaces and conversions fail. The defaults hold an A3 sheet at 600 dpi.
     i64 mostDots = 80'000'000;
     i32 longestSide = 1 << 20;

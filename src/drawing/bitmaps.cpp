@@ -37,6 +37,12 @@ const u8* CopyImageRows(const Image& image, const u8* row) {
     return image.shiftedRow.data();
 }
 
+// The columns and rows that the surface's header gives it, whether or not it has bits.
+Size DeclaredSize(CApiHostSurface& surface) {
+    const BITMAPINFOHEADER* header = surface.GetBitmapInfo();
+    return header ? Size{header->biWidth, ClampToI32(std::abs(i64{header->biHeight}))} : Size{};
+}
+
 }  // namespace
 
 const u8* Image::Row(i64 y) const {
@@ -98,7 +104,9 @@ ScopedTempSurface::~ScopedTempSurface() {
 
 CApiHostSurface* ScopedTempSurface::Get() const {
     if (!m_target) return nullptr;
-    const Size room = ReadableSize(*m_target);
+    // No dot is read from a surface of no width or height, so it need have no bits; it is still filled, and drawn on.
+    const bool readsNoDot = m_size.cx == 0 || m_size.cy == 0;
+    const Size room = readsNoDot ? DeclaredSize(*m_target) : ReadableSize(*m_target);
     return room.cx >= m_size.cx && room.cy >= m_size.cy ? m_target : nullptr;
 }
 

@@ -48,7 +48,7 @@ public:
     ScopedTempSurface(const ScopedTempSurface&) = delete;
     ScopedTempSurface& operator=(const ScopedTempSurface&) = delete;
 
-    // The temporary surface, else the block's own target; null when that is too small.
+    // The temporary surface, else the block's own target; null when that is too small for the size asked.
     CApiHostSurface* Get() const;
 
 private:

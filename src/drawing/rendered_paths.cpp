@@ -20,13 +20,13 @@ public:
     template <class Block>
     PathCanvas(CApiHostEngine& engine, Block& block)
         : m_engine(engine), m_pPath(block.pPath), m_area(Area::Of(block.rcBounds)) {
-        // Bounds with their edges out of order would ask the host for a surface, and a fill, of a negative size.
-        if (m_area.Width() < 0 || m_area.Height() < 0) return;
         // A path without records gives the host none to move; it is drawn all the same.
         if (PathRecord* first = m_pPath->FirstRecord()) {
             engine.OffsetPath(first, -m_area.Corner().x, -m_area.Corner().y);
             m_isPathMoved = true;
         }
+        // Bounds with their edges out of order would ask the host for a surface, and a fill, of a negative size.
+        if (m_area.Width() < 0 || m_area.Height() < 0) return;
         m_temporary.emplace(engine, block.pTarget, m_area.Extent());
     }
     ~PathCanvas() { PutPathBack(); }

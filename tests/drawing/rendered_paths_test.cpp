@@ -243,6 +243,37 @@ TEST_F(RenderedPaths, AskTheHostInTheOrderItExpects) {
          },
          {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
           "ReleaseTempSurface"}},
+        {"fill of no width, without a surface, taller than the page",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {30, 10, 30, 8000}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"OffsetPath", "CreateTempSurface", "OffsetPath", "GetMaskRop", "ReleaseTempSurface"}},
+        {"fill of no width on a surface of no size",
+         [&] {
+             engine.makesSurfacesOfNoSize = true;
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {30, 10, 30, 50}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+             engine.makesSurfacesOfNoSize = false;
+         },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "FillPath", "OffsetPath", "GetMaskRop",
+          "ReleaseTempSurface"}},
+        {"stroke and fill of no height on a surface of no size",
+         [&] {
+             engine.makesSurfacesOfNoSize = true;
+             StrokeFillPathParams block{&host.pageSurface, &black, &clip,    &box,  &pen,
+                                        {20, 30, 240, 30}, 10,     kCopyPen, 0x10B, {}};
+             pdl.EmitStrokeAndFillPath(0, &block);
+             engine.makesSurfacesOfNoSize = false;
+         },
+         {"OffsetPath", "CreateTempSurface", "FillSurface white", "pen made", "StrokeAndFillPath", "GetMaskRop",
+          "FillSurface black", "StrokeAndFillPath", "pen destroyed", "OffsetPath", "ReleaseTempSurface"}},
+        {"fill with its bounds out of order",
+         [&] {
+             FillPathParams block{&host.pageSurface, &black, &clip, &box, {60, 30, 40, 40}, kCopyPen, 0, {}};
+             pdl.EmitFillPath(0, &block);
+         },
+         {"OffsetPath", "GetMaskRop"}},
     };
     for (const auto& [path, draw, calls] : kCases) EXPECT_THAT(CallsOf(draw), testing::ElementsAreArray(calls)) << path;
 }
