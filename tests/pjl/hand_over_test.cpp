@@ -52,6 +52,14 @@ TEST_F(HandOverValues, UnderTheSecondNameAreAskedForByTheNameThatTheHostConverts
     EXPECT_EQ(code(), "second");
 }
 
+// On code page 1251 the module converts a name itself: 0xC0 is the Cyrillic capital A, not U+00C0.
+TEST_F(HandOverValues, UnderTheFirstNameAreAskedForByTheNameThatTheModuleConverts) {
+    Machine().ansiCodePage = 1251;
+    Machine().processHive[kPrinterKey].values[u"Co\u0410"] = BinaryValue("first");
+    const std::vector<u8> value = CPDLInit().GetJobAccountID(host, "Co\xC0");
+    EXPECT_EQ(std::string(value.begin(), value.end()), "first");
+}
+
 TEST_F(HandOverValues, FollowTheClientsPrinterNameOnlyInThePrintBridge) {
     Put(Machine().processHive, u"Office Printer", "host's");
     Put(Machine().processHive, u"Named", "client's");

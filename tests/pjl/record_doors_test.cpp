@@ -73,6 +73,12 @@ TEST(RecordDoors, TheCommentsDescribeTheJobRecordListsBlockAndCorrectIt) {
     EXPECT_EQ(listed.wColorMode, 2);
     EXPECT_EQ(r.job.wDuplex, Mask(0));
     EXPECT_EQ(r.job.wColorMode, 0);
+
+    // Whether the copies are collated, and whether the printer does it, come from the same two records.
+    r.driver.dwDeviceOptions = Mask(12);
+    listed.dwJobFlags = Mask(7);
+    ListModel(r).dwModelFlags2 = Mask(18);
+    EXPECT_EQ(r.Lines(&CPDLInit::SendPJL_COMMENTOVRA), "@PJL COMMENT=\"OVRA:UP 4; QTY 3;\"\r\n");
 }
 
 TEST(RecordDoors, TheFoldTheUserBoxAndTheLoginReadTheListDoors) {
