@@ -99,7 +99,6 @@ std::string TakeAccessCode(const CPDLInit& init, CApiHostDevice& device, const J
     } else if (isPrivate || takesOneShot) {
         code = DefaultAccessCode();
     }
-    CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
     return code;
 }
 
@@ -108,8 +107,15 @@ void SendHoldLines(const CPDLInit& init, CApiHostDevice& device, JobSettings& jo
     switch (job.Storage()) {
         case StorageMode::PublicHold: return SendPJL_HOLDPUBLIC(pjl);
         case StorageMode::Proof: return SendPJL_HOLDPROOF(pjl);
-        case StorageMode::StoredJob: return SendPJL_HOLDSTORE(pjl, job, TakeAccessCode(init, device, job, model));
-        case StorageMode::PrivatePrint: return SendPJL_HOLDPRIVATE(pjl, TakeAccessCode(init, device, job, model));
+        // The client's printer name goes once the lines that used its values are out.
+        case StorageMode::StoredJob:
+            SendPJL_HOLDSTORE(pjl, job, TakeAccessCode(init, device, job, model));
+            CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
+            return;
+        case StorageMode::PrivatePrint:
+            SendPJL_HOLDPRIVATE(pjl, TakeAccessCode(init, device, job, model));
+            CPDLInit::DeleteUserRegValue(kHandOverKey, kClientPrinterName);
+            return;
         case StorageMode::Temporary: return SendPJL_HOLDTEMPORARY(device, job);
         case StorageMode::Permanent: return SendPJL_HOLDPERMANENT(device, job);
         case StorageMode::VirtualMailbox: return SendPJL_HOLDVIRTUALMAILBOX(device, job);
