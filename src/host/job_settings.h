@@ -184,8 +184,7 @@ struct alignas(4) JobSettings {
     u8 unread2662[2];
     u8 bQuietMode;
     u8 unread2665[1691];
-    char szJobName2[kMaxPath];
-    u8 unread4616[2];
+    char szJobName2[262];  // the whole field, up to byte 4618
     u8 bChinaRedAllowed;
     u8 unread4619[1];
     u32 dwDualColorPlane;

@@ -56,6 +56,17 @@ TEST_F(JobRules, AHostStringThatFillsItsBufferIsCutWithinIt) {
     EXPECT_EQ(HostString(settings, 7), std::u16string(259, u'x'));
 }
 
+// The second job name, taken when the custom one is empty, has the bytes from 4356 up to the next field at 4618.
+TEST_F(JobRules, TheSecondJobNameIsReadToTheEndOfItsFieldAndNoFurther) {
+    char* field = reinterpret_cast<char*>(&settings.job) + 4356;
+    std::fill_n(field, 4618 - 4356, 'n');
+    field[261] = 0;
+    EXPECT_EQ(settings.job.CustomJobName(), std::string(261, 'n'));
+    field[261] = 'n';
+    settings.job.bChinaRedAllowed = 'z';
+    EXPECT_EQ(settings.job.CustomJobName(), std::string(262, 'n'));
+}
+
 TEST_F(JobRules, HostWithoutSettingsGivesThePlainAnswers) {
     host.hasSettings = false;
     host.pageInfo.dwPageFlags = 2 << 4;

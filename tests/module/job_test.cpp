@@ -400,6 +400,23 @@ TEST(ManualDuplex, MakesTheSecondSidesAJobOfTheirOwn) {
     EXPECT_EQ(job.TakeReadable(), trailer);
 }
 
+// Where a host's two model records differ, the page end splits the job by the model list's entry and the page start
+// by the current model data: the one ends the job at the split, the other begins the next one.
+TEST(ManualDuplex, IsSplitAtThePageEndByTheModelListsEntryAndAtThePageStartByTheCurrentModel) {
+    for (const bool onList : {true, false}) {
+        TestJob job;
+        job.settings.job.wDuplex = 0b10;
+        MdBase allowing = job.settings.model;
+        allowing.dwModelFlags4 |= 1U << 17;
+        job.settings.modelListEntry = onList ? allowing : job.settings.model;
+        if (!onList) job.settings.model = allowing;
+        job.host.pageEntries = {{1, 0}, {2, 1U << 5 | 1U << 4}};
+        job.StartDoc();
+        EXPECT_EQ(After(PrintPage(job), kEject).starts_with(kUel + "@PJL EOJ "), onList) << onList;
+        EXPECT_EQ(PrintPage(job).find(kReset) != std::string::npos, !onList) << onList;
+    }
+}
+
 TEST(ManualDuplex, EjectsAnOpenSheetOnceWhenTheDocumentIsBrokenOffAtTheSplit) {
     TestJob job;
     AskManualDuplex(job, 0b10);
