@@ -176,8 +176,8 @@ public:
 
     // pjl/job_name.cpp. The first name that is not empty stays for the life of the object.
     const std::string& ModifyJobName(CApiHostDevice& device);
-    // That name in the encoding that the model takes; nothing when that cannot be told.
-    std::optional<std::string> JobNameForLine(CApiHostDevice& device, const std::string& name) const;
+    // That name in the encoding that the model takes (`inUtf8`: `TakesUtf8Names`); nothing when that cannot be told.
+    std::optional<std::string> JobNameForLine(CApiHostDevice& device, const std::string& name, bool inUtf8) const;
     static bool TakesUtf8Names(CApiHostDevice& device);
     static std::string ConvertJobNameToUtf8(CApiHostDevice& device, std::string_view ansi);
     void SendPJL_SETJOBNAME(CApiHostDevice& device);

@@ -107,11 +107,12 @@ bool CPDLInit::CreateColorCountLog(CApiHostDevice& device, u32 colorPages, u32 m
     }
     if (!(content->empty() ? CreateColorCountHeader(log) : ManageColorCountLog(log, *content))) return false;
 
+    const platform::DateTime submitted = SubmissionTime(device);
     const std::u16string_view document = TextAt(device.GetDocumentName());
     const std::string name = onAnsiPlatform ? CutName(CopyString(document), kMaxAnsiPlatformDocumentName)
                                             : CutName(ToAnsi(document), kMaxDocumentName);
     const std::string separator(content->empty() || content->ends_with(kLineEnd) ? "" : kLineEnd);
-    if (log.Append(separator + Record(SubmissionTime(device), name, colorPages * copies, monoPages * copies))) {
+    if (log.Append(separator + Record(submitted, name, colorPages * copies, monoPages * copies))) {
         return true;
     }
     DebugTrace("CPDLInit::CreateColorCountLog(): Error writing to log file.\n");

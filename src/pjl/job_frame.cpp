@@ -55,7 +55,7 @@ std::optional<std::string> JobBracketName(CPDLInit& init, CApiHostDevice& device
     // Composed even where it is not sent, since composing it counts the job.
     const std::string& name = init.ModifyJobName(device);
     if (OrBlank(ModelRecordOf(device)).VariantCode() == ModelVariant::NoJobLines) return std::nullopt;
-    return init.JobNameForLine(device, name);
+    return init.JobNameForLine(device, name, CPDLInit::TakesUtf8Names(device));
 }
 
 void SendPJL_JOB(CPDLInit& init, CApiHostDevice& device) {

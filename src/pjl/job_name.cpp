@@ -286,8 +286,9 @@ bool CPDLInit::TakesUtf8Names(CApiHostDevice& device) {
     return model && model->TakesUtf8Names() && IsUnicodeModel(device);
 }
 
-std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device, const std::string& name) const {
-    if (!TakesUtf8Names(device)) return name;
+std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device, const std::string& name,
+                                                    bool inUtf8) const {
+    if (!inUtf8) return name;
     const JobSettings* job = JobSettingsOf(device);
     if (!job) return std::nullopt;
     if (m_nCodePage != 0 || job->HasCustomJobName()) return name;
@@ -299,9 +300,10 @@ std::optional<std::string> CPDLInit::JobNameForLine(CApiHostDevice& device, cons
 }
 
 void CPDLInit::SendPJL_SETJOBNAME(CApiHostDevice& device) {
-    const std::optional<std::string> name = JobNameForLine(device, ModifyJobName(device));
+    const std::string& composed = ModifyJobName(device);
     const bool inUtf8 = TakesUtf8Names(device);
-    if (inUtf8) DebugTrace("PDLInit Set JOB Name1 = %s\n", m_szJobName.c_str());
+    if (inUtf8) DebugTrace("PDLInit Set JOB Name1 = %s\n", composed.c_str());
+    const std::optional<std::string> name = JobNameForLine(device, composed, inUtf8);
     if (!name) return;
     PjlWriter(device).Quoted("JOBNAME", *name);
     DebugTrace(inUtf8 ? "PDLInit Set JOB Name3 = %s\n" : "PDLInit Set JOB Name4 = %s\n", name->c_str());

@@ -40,8 +40,9 @@ void CPDLInit::SendPJL_OPMSG(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKSENDADDR(CApiHostDevice& device) {
+    if (!m_bStatusReturn) return;
     const JobSettings* job = JobSettingsOf(device);
-    if (!m_bStatusReturn || !job) return;
+    if (!job) return;
     const std::optional<std::string> address = DottedAddress(TextOf(job->szSendAddr));
     // Without a receiver the rest of the group would have the printer report to nobody.
     m_bStatusReturn = address.has_value();
@@ -49,15 +50,17 @@ void CPDLInit::SendPJL_SETKSENDADDR(CApiHostDevice& device) {
 }
 
 void CPDLInit::SendPJL_SETKSENDPORT(CApiHostDevice& device) const {
+    if (!m_bStatusReturn) return;
     const JobSettings* job = JobSettingsOf(device);
-    if (!m_bStatusReturn || !job) return;
+    if (!job) return;
     const u32 port = job->dwSendPort != 0 ? job->dwSendPort : kDefaultPort;
     PjlWriter(device).Set("KSENDPORT", static_cast<i32>(port), PjlEnd::CrLf);
 }
 
 void CPDLInit::SendPJL_SETKLOCKKEY(CApiHostDevice& device) const {
+    if (!m_bStatusReturn) return;
     const JobSettings* job = JobSettingsOf(device);
-    if (!m_bStatusReturn || !job || !job->WantsLockKey()) return;
+    if (!job || !job->WantsLockKey()) return;
     if (const std::string key = LockKey(); !key.empty()) PjlWriter(device).Set("KLOCKKEY", key);
 }
 
@@ -70,8 +73,9 @@ void CPDLInit::SendPJL_USTATUSON(CApiHostDevice& device) const {
 }
 
 void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
+    if (!m_bStatusReturn) return;
     const JobSettings* job = JobSettingsOf(device);
-    if (!m_bStatusReturn || !job) return;
+    if (!job) return;
     std::string name =
         job->HasCustomJobName() ? std::string(job->CustomJobName()) : ToAnsi(TextAt(device.GetDocumentName()));
     if (job->szJobNameOverride[0] != 0) name = TextOf(job->szJobNameOverride);
@@ -79,8 +83,9 @@ void CPDLInit::SendPJL_SETSTATUSJOBNAME(CApiHostDevice& device) const {
 }
 
 void CPDLInit::SendPJL_USTATUSOFF(CApiHostDevice& device) const {
+    if (!m_bStatusReturn) return;
     const JobSettings* job = JobSettingsOf(device);
-    if (!m_bStatusReturn || !job || !job->WantsStatusReturn()) return;
+    if (!job || !job->WantsStatusReturn()) return;
     PjlWriter pjl(device);
     pjl.Command("USTATUS JOB", "KSENDOFF");
     pjl.Command("USTATUS KPAGESTAT", "KSENDOFF");

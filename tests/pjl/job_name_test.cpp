@@ -160,6 +160,13 @@ TEST_F(JobName, WithoutTheStampACustomNameKeeps80BytesAndTheSecondName256) {
     Machine().ansiCodePage = 932;
     UseCustomName(std::string(kHyouAnsi) + '\\');
     EXPECT_EQ(Name(u"unused"), std::string(kHyouAnsi) + "\\\\") << "a second byte is no backslash to double";
+    // Only the double-byte characters of the code page have second bytes: in UTF-8, or on a Western code page, the
+    // byte before a backslash never takes it in.
+    UseCustomName("語\\");
+    EXPECT_EQ(Name(u"unused"), "語\\\\") << "9E before the backslash belongs to the UTF-8 of 語";
+    Machine().ansiCodePage = 1252;
+    UseCustomName(kHyouAnsi);
+    EXPECT_EQ(Name(u"unused"), "\x95\\\\");
 }
 
 TEST_F(JobName, AnOverrideReplacesEveryOtherSource) {

@@ -117,6 +117,14 @@ TEST_F(Sender, TheDayOfTheYearKnowsTheLeapYears) {
     EXPECT_EQ(GetDayOfYear(2100, 3, 1), 60U);
     EXPECT_EQ(GetDayOfYear(2000, 3, 1), 61U);
     EXPECT_EQ(GetDayOfYear(2024, 13, 5), 6U);
+    // The 5th of each month, in a leap year and in a common one. A month that does not exist has no days before it,
+    // and the leap day counts only past February: month 0 does not have it, month 13 does.
+    const std::tuple<u32, u32, u32> fifths[] = {{0, 5, 5},   {1, 5, 5},      {2, 36, 36},
+                                                {3, 65, 64}, {12, 340, 339}, {13, 6, 5}};
+    for (const auto& [month, leap, common] : fifths) {
+        EXPECT_EQ(GetDayOfYear(2024, month, 5), leap) << month;
+        EXPECT_EQ(GetDayOfYear(2023, month, 5), common) << month;
+    }
 }
 
 TEST_F(Sender, TheAddressComesFromTheTableThenTheAdaptersThenTheAddressLibrary) {

@@ -73,7 +73,23 @@ TEST_F(WriterDoors, EachWriterReadsTheRecordThatTheHostNamesForIt) {
          [this] { return Sent(&CPDLInit::SendPJL_SETMOUTBIN); }, "@PJL SET MOUTBIN=MAILBOXBIN3 \r\n"},
         {"the gloss is the job list's", [this] { ListedJob().wColorOptions = 1U << 5; },
          [this] { return Sent(&CPDLInit::SendColorLines); }, "@PJL SET KGLOSS=HIGH \r\n"},
+        {"the newer finisher's staples are the current job's",
+         [this] {
+             SetOutput(4);
+             settings.newFinisher = true;
+             job.wStaple = 0x300 | 3;
+             ListedJob().wStaple = 0;
+         },
+         [this] { return Sent(&CPDLInit::SendFinishingLines); }, "@PJL SET STAPLEOPTION=TWO\r\n"},
+        {"the print manager's id is the current job's",
+         [this] {
+             driver.bPrintManager = driver.bPrintManagerLogin = 1;
+             StoreText(job.wszPrintMgrUserId, u"current");
+             StoreText(ListedJob().wszPrintMgrUserId, u"listed");
+         },
+         [this] { return Sent(&CPDLInit::SendPJL_SETZVPM2); }, QuotedLine("KLOGINID", "current")},
     };
+    const FakePrintManager manager;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         settings.modelListEntry.reset();
@@ -81,6 +97,8 @@ TEST_F(WriterDoors, EachWriterReadsTheRecordThatTheHostNamesForIt) {
         job = {};
         model = {};
         settings.outputOption.reset();
+        settings.newFinisher = false;
+        driver.bPrintManager = driver.bPrintManagerLogin = 0;
         each.differ();
         const std::string sent = each.write();
         if (each.expected.empty()) {
