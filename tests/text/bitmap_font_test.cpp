@@ -134,8 +134,7 @@ TEST(BitmapFontHeader, ReachesTheHostAsItsDescriptorResolutionSegmentAndNullSegm
         std::ranges::find_if(host.writes, [](const std::string& w) { return w.ends_with("\33)s90W"); });
     ASSERT_GE(std::distance(command, host.writes.end()), 4);
     EXPECT_EQ(command[1].size(), 72U);
-    EXPECT_EQ(command[2].substr(0, 2), "BR");
-    EXPECT_EQ(command[2].size(), 10U);
+    EXPECT_EQ(Readable(command[2]), Readable("BR\0\0\0\4\2\x58\2\x58"s));  // 600 dots an inch, across and down
     EXPECT_EQ(Readable(command[3].substr(0, 7)), Readable("\xFF\xFF\0\0\0\0\0"s));
     EXPECT_EQ(command[3].size(), 8U);
 }
