@@ -380,7 +380,7 @@ TEST_F(BitmapFont, AnEmptyRunDrawsNothingNotEvenTheBackground) {
 // others of the run have theirs: the run gets its background and its other glyphs. The glyph's code is printed all
 // the same, as that of a glyph left out of the download is, and this printer stops at it: so a job for each way.
 TEST(BitmapFontGlyphs, OneThatTheHostLacksOrGivesWithoutItsRecordIsLeftOutAlone) {
-    for (const bool givesGlyph : {false, true}) {
+    for (const bool givesGlyph : {true, false}) {
         TestJob job;
         job.StartDoc();
         job.StartPage();
