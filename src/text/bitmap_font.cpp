@@ -19,15 +19,13 @@ struct RunSize {
     bool fitsSoftFont = true;
 };
 
-// Nothing when the host lacks one of the glyphs. A glyph that it gives without a record of its bitmap has no size
-// to count, and is passed over here as it is when the characters are made.
-std::optional<RunSize> MeasureRun(CApiHostDevice& device, const TextOutParams& run) {
+// A glyph that the host lacks, or gives without a record of its bitmap, has no size to count. It is passed over here
+// as it is when the characters are made, so that the rest of the run still prints.
+RunSize MeasureRun(CApiHostDevice& device, const TextOutParams& run) {
     const RunGlyphs glyphs(device, run.Font(), RunGlyphs::Use::Measure);
     RunSize size;
     for (const u16 code : run.Codes()) {
-        CApiHostGlyph* source = glyphs.Source(code);
-        if (!source) return std::nullopt;
-        const std::optional<ScaledGlyph> glyph = glyphs.Scale(*source);
+        const std::optional<ScaledGlyph> glyph = glyphs.Find(code);
         if (!glyph) continue;
         size.bytes += GetBitmapBufferSize(glyph->size) + kBitmapDescriptorSize;
         size.fitsSoftFont = size.fitsSoftFont && FitsBitmapCharacter(glyph->offset, glyph->size);
@@ -77,10 +75,9 @@ void CPdlPcl5e::TextOutBitmapFont(const TextOutParams& run, bool continuesRun) {
     if (!continuesRun && StartsWithEnd(run) && !run.Font().UsesGlyphIndices()) return;
     if (ClipsText(*m_pHost) && ClassifyGlyphRunClip(*m_pHost, run) == RunClip::Partly) return TextOutAsGraphics(run);
 
-    const std::optional<RunSize> size = MeasureRun(*m_pHost, run);
-    if (!size) return;
-    if (!size->fitsSoftFont) return TextOutAsGraphics(run);
-    ReserveMemory(*m_pPrinter, run, size->bytes);
+    const RunSize size = MeasureRun(*m_pHost, run);
+    if (!size.fitsSoftFont) return TextOutAsGraphics(run);
+    ReserveMemory(*m_pPrinter, run, size.bytes);
     PrintInPiecesThatFitAFont(run, [this, continuesRun](const TextOutParams& piece, bool laterPiece) {
         DownloadBitmapFontAndPrint(piece, continuesRun || laterPiece);
     });

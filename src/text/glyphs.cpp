@@ -44,23 +44,15 @@ RunGlyphs::RunGlyphs(CApiHostDevice& device, const FontInfo& font, Use use)
 }
 
 std::optional<ScaledGlyph> RunGlyphs::Find(u16 code) const {
-    CApiHostGlyph* glyph = Source(code);
-    return glyph ? Scale(*glyph) : std::nullopt;
-}
-
-CApiHostGlyph* RunGlyphs::Source(u16 code) const {
-    return m_device.GetGlyph(m_dwFontId, code);
-}
-
-std::optional<ScaledGlyph> RunGlyphs::Scale(CApiHostGlyph& glyph) const {
-    const GlyphBitmapRecord* record = glyph.GetBitmap(m_rotation);
+    CApiHostGlyph* glyph = m_device.GetGlyph(m_dwFontId, code);
+    const GlyphBitmapRecord* record = glyph ? glyph->GetBitmap(m_rotation) : nullptr;
     if (!record) return std::nullopt;
 
     const auto scaled = [&](i32 offset) { return TruncateToI32(static_cast<f32>(offset) * m_fScale); };
     const Size sourceSize = AtLeastZero({record->nWidth, record->nHeight});
     return ScaledGlyph{{scaled(record->nOffsetX), scaled(record->nOffsetY)},
                        AtLeastZero(ScaleSizeByFactor(sourceSize, m_fScale)),
-                       &glyph,
+                       glyph,
                        sourceSize,
                        m_rotation};
 }

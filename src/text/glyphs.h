@@ -33,10 +33,6 @@ public:
 
     // Nothing when the host has no such glyph, or gives no record of its bitmap.
     std::optional<ScaledGlyph> Find(u16 code) const;
-    // The host's glyph, null when it has none.
-    CApiHostGlyph* Source(u16 code) const;
-    // Nothing when the host gives no record of the glyph's bitmap.
-    std::optional<ScaledGlyph> Scale(CApiHostGlyph& glyph) const;
 
     // On a Japanese system the ideographic space is neither measured nor drawn.
     bool IsPassedOver(u16 code) const { return m_bPassesOverWideSpace && code == u'\u3000'; }

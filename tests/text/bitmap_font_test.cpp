@@ -134,8 +134,7 @@ TEST(BitmapFontHeader, ReachesTheHostAsItsDescriptorResolutionSegmentAndNullSegm
         std::ranges::find_if(host.writes, [](const std::string& w) { return w.ends_with("\33)s90W"); });
     ASSERT_GE(std::distance(command, host.writes.end()), 4);
     EXPECT_EQ(command[1].size(), 72U);
-    EXPECT_EQ(command[2].substr(0, 2), "BR");
-    EXPECT_EQ(command[2].size(), 10U);
+    EXPECT_EQ(Readable(command[2]), Readable("BR\0\0\0\4\2\x58\2\x58"s));  // 600 dots an inch, across and down
     EXPECT_EQ(Readable(command[3].substr(0, 7)), Readable("\xFF\xFF\0\0\0\0\0"s));
     EXPECT_EQ(command[3].size(), 8U);
 }
@@ -369,34 +368,46 @@ TEST_F(BitmapFont, FollowsTheClampAndTheClipOfTheCurrentJobSettings) {
     }
 }
 
-TEST_F(BitmapFont, AnEmptyRunOrAMissingGlyphDrawsNothingNotEvenTheBackground) {
-    Font& font = NewFont();
-    font.SetGlyph('b', std::nullopt);
+TEST_F(BitmapFont, AnEmptyRunDrawsNothingNotEvenTheBackground) {
+    TextRun run(NewFont(), {100, 200}, std::vector<u16>{0, 'a'});
     const Rect background{0, 0, 99, 99};
-    for (const std::vector<u16>& codes : {std::vector<u16>{0, 'a'}, {'a', 'b'}}) {
-        TextRun run(font, {100, 200}, codes);
-        run.params.prcOpaque = &background;
-        run.params.pOpaqueBrush = &run.brush;
-        EXPECT_EQ(Readable(Draw(run)), "");
-    }
+    run.params.prcOpaque = &background;
+    run.params.pOpaqueBrush = &run.brush;
+    EXPECT_EQ(Readable(Draw(run)), "");
 }
 
-// Without the record the glyph has no size and no bits to send, but the others of the run have theirs. Its code is
-// printed all the same, as that of a glyph left out of the download is.
-TEST_F(BitmapFont, AGlyphThatTheHostGivesWithoutItsRecordIsLeftOutAlone) {
-    Font& font = NewFont();
-    font.GlyphOf('b')->givesRecord = false;
-    Draw(font, {100, 200}, u"abc");
+// A glyph that the host lacks, or gives without the record of its bitmap, has no size and no bits to send, but the
+// others of the run have theirs: the run gets its background and its other glyphs. The glyph's code is printed all
+// the same, as that of a glyph left out of the download is, and this printer stops at it: so a job for each way.
+TEST(BitmapFontGlyphs, OneThatTheHostLacksOrGivesWithoutItsRecordIsLeftOutAlone) {
+    for (const bool givesGlyph : {true, false}) {
+        TestJob job;
+        job.StartDoc();
+        job.StartPage();
+        Font& font = job.host.fonts.Create();
+        if (givesGlyph) {
+            font.GlyphOf('b')->givesRecord = false;
+        } else {
+            font.SetGlyph('b', std::nullopt);
+        }
+        TextRun run(font, {100, 200}, u"abc");
+        const Rect background{0, 0, 9, 9};
+        run.params.prcOpaque = &background;
+        run.params.pOpaqueBrush = &run.brush;
+        run.Draw(job);
+        job.EndPage();
+        job.EndDoc();
 
-    job.EndPage();
-    job.EndDoc();
-    const Printout printout = PrintJob(job.host.output);
-    ASSERT_EQ(printout.fonts.size(), 1U);
-    std::vector<Dots> downloaded;
-    for (const auto& [code, glyph] : printout.fonts[0]->glyphs) downloaded.push_back(glyph->bitmap);
-    EXPECT_THAT(downloaded, ElementsAre(DotsOf(font.GlyphOf('a')->Image()), DotsOf(font.GlyphOf('c')->Image())));
-    ASSERT_FALSE(printout.characters.empty());
-    EXPECT_EQ(printout.characters[0].x, 100);
+        const Printout printout = PrintJob(job.host.output);
+        EXPECT_EQ(printout.stream.Count("*cP"), 1U);
+        ASSERT_EQ(printout.fonts.size(), 1U);
+        std::vector<Dots> downloaded;
+        for (const auto& [code, glyph] : printout.fonts[0]->glyphs) downloaded.push_back(glyph->bitmap);
+        EXPECT_THAT(downloaded, ElementsAre(DotsOf(font.GlyphOf('a')->Image()), DotsOf(font.GlyphOf('c')->Image())));
+        ASSERT_FALSE(printout.characters.empty());
+        EXPECT_EQ(printout.characters[0].x, 100);
+        EXPECT_EQ(printout.characters[0].glyph->bitmap, DotsOf(font.GlyphOf('a')->Image()));
+    }
 }
 
 // Only a first code of 0 makes a run empty, so a count of 0 paints the background and selects the font. The host

@@ -20,7 +20,7 @@ struct Way {
     bool damagesSecondPiece;  // one outline too large, so that this piece of a TrueType run goes as bitmaps
 };
 
-class LongRun : public TextPage, public testing::WithParamInterface<Way> {
+class LongRunPage : public TextPage {
 protected:
     // 29,000 distinct characters, more than a font has codes for, with a 0 where the second piece begins and the
     // first character of each piece left of the page.
@@ -41,6 +41,8 @@ protected:
 private:
     std::optional<TextRun> m_run;
 };
+
+class LongRun : public LongRunPage, public testing::WithParamInterface<Way> {};
 
 // The host ends a text with a 0 only at its start, and keeps only the run's first character on the page. To the
 // printer a signed position is a move from where it is, so the positions are read as the stream gives them.
@@ -63,6 +65,27 @@ TEST_P(LongRun, IsPrintedWholeAtItsOwnPositionsWithOnlyItsFirstXClamped) {
     ASSERT_GE(sent.size(), expected.size());
     sent.erase(sent.begin(), sent.end() - static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(sent, expected);
+}
+
+// Room is made once for the whole run, before its font goes: 28,999 characters, each reckoned at the size of the
+// run's largest, which lies in its second piece. That is more than the printer holds, so the font that it holds is
+// deleted before the run's header. The first piece alone would fit beside it.
+TEST_F(LongRunPage, MakesRoomForAllOfItselfBeforeItsFirstPieceGoes) {
+    SetOption(TrueTypeOption::Download);
+    Draw(NewFont({.family = u"Liberation Serif"}), {100, 200}, u"a");
+    TextRun& run = LongRunOf(NewFont());
+    constexpr u16 kSmallGlyph = 50000;
+    constexpr u16 kLargeGlyph = 60000;
+    run.font.outlines.glyphs[kSmallGlyph] = std::vector<u8>(12);
+    run.font.outlines.glyphs[kLargeGlyph] = std::vector<u8>(30000);
+    std::ranges::fill(run.glyphIds, kSmallGlyph);
+    run.glyphIds[28500] = kLargeGlyph;
+    const std::string sent = Draw(run);
+
+    const size_t deleted = sent.find("\33*c16384d2");
+    ASSERT_NE(deleted, std::string::npos);
+    EXPECT_LT(deleted, sent.find("\33)s"));
+    EXPECT_EQ(Finish().characters.size(), 1 + run.codes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSoftFonts, LongRun,
